@@ -4,8 +4,8 @@ import shutil
 
 from PIL import ImageChops
 
-from r58driver import (Program, Skin, screenshot_window, click_window_at, find_windows,
-                       untitled_windows, wait_until, window_geometry)
+from r58driver import (Program, Skin, screenshot_area, screenshot_window, click_window_at,
+                       find_windows, untitled_windows, wait_until, window_geometry)
 
 PREFERENCES_TITLE = "Kestrelon_Preference"
 
@@ -56,9 +56,17 @@ def open_language_menu(program, dialog):
 
 
 def close_preferences(program, dialog, key):
-    """"1" is the close button, "2" OK."""
+    """"1" is the close button, "2" OK. Returns once the window behind has
+    repainted where the dialog stood (under load that comes well after the
+    dialog's window is gone)."""
+    program.park()
+    x, y, w, h = window_geometry(dialog)
+    shown = screenshot_window(dialog)
     click_window_at(dialog, program.skin.centre("OPTION_POS", key))
     wait_until(lambda: not find_windows(PREFERENCES_TITLE), 10, what="the preferences to close")
+    program.park()
+    wait_until(lambda: differs(screenshot_area(x, y, x + w, y + h, "_under_preferences.png"), shown),
+               10, what="the window behind the preferences repainted")
     program.settle(1.5)
 
 
