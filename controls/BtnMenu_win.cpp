@@ -124,7 +124,7 @@ void CBtnMenu::SetSubmenuImages(const std::wstring& normal, const std::wstring& 
   subSingleRow_ = singleRow;
 }
 
-void CBtnMenu::SetTextLayout(int alignment, int offset) {
+void CBtnMenu::SetTextLayout(CaptionAlign alignment, int offset) {
   alignment_ = alignment;
   captionOffset_ = offset;
 }
@@ -201,7 +201,7 @@ BOOL CBtnMenu::OnInitDialog() {
                SWP_SHOWWINDOW | SWP_NOACTIVATE);
   if (shape_) {
     ResizeMenuImage(shape_, height, rowHeight_);
-    ApplyWindowOutline(m_hWnd, shape_.get());
+    if (!ApplyWindowOutline(m_hWnd, shape_.get())) ShowOutlineError(m_hWnd);
   }
 
   const RECT barRect{0, 0, kMenuScrollBarWidth, visibleRows_ * rowHeight_};

@@ -34,7 +34,7 @@ BOOL CTipDlg::OnInitDialog() {
   SIZE size{};
   UniqueRegion outline = SharedOutline(Paths().programFolder + L"skins\\tip.bmp", &size);
   SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-  ApplyWindowOutline(m_hWnd, std::move(outline));
+  if (!ApplyWindowOutline(m_hWnd, std::move(outline))) ShowOutlineError(m_hWnd);
   return TRUE;
 }
 

@@ -25,6 +25,8 @@ HINSTANCE ResourceModule() {
 
 void SetResourceModule(HINSTANCE module) { g_resourceModule = module; }
 
+void ShowOutlineError(HWND window) { MessageBoxW(window, L"error", nullptr, MB_OK); }
+
 const wchar_t* PlainWindowClass() {
   static const ATOM atom = [] {
     WNDCLASSEXW wc{};

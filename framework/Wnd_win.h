@@ -16,6 +16,10 @@ void SetResourceModule(HINSTANCE module);
 // from WM_NCCREATE on.
 const wchar_t* PlainWindowClass();
 
+// The program's one message of its own: a window whose outline could not be
+// applied says so in the message box "error".
+void ShowOutlineError(HWND window);
+
 class CWnd {
  public:
   CWnd() = default;

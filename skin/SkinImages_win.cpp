@@ -260,6 +260,5 @@ bool ApplyWindowOutline(HWND window, UniqueRegion outline) {
     outline.release();  // the window owns it now
     return true;
   }
-  MessageBoxW(window, L"error", nullptr, MB_OK);
   return false;
 }

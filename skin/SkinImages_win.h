@@ -43,9 +43,10 @@ HBITMAP CreateDib32(int width, int height, UniqueBitmap& bitmap);
 // cannot be built. `mask` must not be selected into a DC.
 UniqueRegion RegionFromMask(HBITMAP mask);
 
-// Shapes `window` with RegionFromMask(mask). When no region results or the
-// system refuses it, shows the message box "error" and the window stays
-// rectangular. After success the system owns the region.
+// Shapes `window` with RegionFromMask(mask). False when no region results or
+// the system refuses it: the window stays rectangular, and the window that
+// asked tells the user (ShowOutlineError). After success the system owns the
+// region.
 bool ApplyWindowOutline(HWND window, HBITMAP mask);
 // The same with an outline made already (SharedOutline).
 bool ApplyWindowOutline(HWND window, UniqueRegion outline);

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/BitmapBtn2_win.h"
 #include "framework/Paint_win.h"
 #include "settings/Utf.h"
 #include "settings/WideText_win.h"
@@ -165,7 +166,7 @@ class SkinImages : public ::testing::Test {
   GdiplusSession gdiplus;
 };
 
-TEST_F(SkinImages, AllWhiteMaskGivesNoRegionAndTheOutlineReportsError) {
+TEST_F(SkinImages, AllWhiteMaskGivesNoRegionAndTheOutlineReportsFailure) {
   const PixelFn white = [](int, int) { return kWhite; };
   const UniqueBitmap mask = MakeImage(16, 8, white);
   EXPECT_FALSE(RegionFromMask(mask.get()));
@@ -174,12 +175,28 @@ TEST_F(SkinImages, AllWhiteMaskGivesNoRegionAndTheOutlineReportsError) {
   HWND window =
       CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 16, 8, nullptr, nullptr, nullptr, nullptr);
   ASSERT_NE(window, nullptr);
-  MessageBoxWatcher watcher(5000);
+  // The image routine only reports; the window that asked shows the message.
+  MessageBoxWatcher watcher(300);
   EXPECT_FALSE(ApplyWindowOutline(window, mask.get()));
-  EXPECT_NE(watcher.Texts().find(L"|error|"), std::wstring::npos) << watcher.Texts();
+  EXPECT_EQ(watcher.Texts(), L"");
   const UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
   EXPECT_EQ(GetWindowRgn(window, shape.get()), ERROR);  // still rectangular
   DestroyWindow(window);
+}
+
+TEST_F(SkinImages, AButtonWhoseMaskIsAllWhiteShowsTheErrorBox) {
+  const std::wstring maskPath =
+      WriteImage(L"all_white_mask.bmp", L"image/bmp", 16, 8, [](int, int) { return 0xFFFFFFFF; });
+  HWND parent = CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 64, 32, nullptr, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(parent, nullptr);
+  CBitmapBtn2 button;
+  ASSERT_TRUE(button.CreateButton(RECT{0, 0, 16, 8}, parent));
+  MessageBoxWatcher watcher(5000);
+  EXPECT_FALSE(button.SetMaskRegion(maskPath));
+  EXPECT_NE(watcher.Texts().find(L"|error|"), std::wstring::npos) << watcher.Texts();
+  button.DestroyWindow();
+  DestroyWindow(parent);
 }
 
 TEST_F(SkinImages, WhiteBorderLeavesExactlyTheInnerArea) {
