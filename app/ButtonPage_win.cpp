@@ -73,17 +73,8 @@ void ButtonPage::Route(MainRouter& router) {
   }
 }
 
-void ButtonPage::ShowPage(const PageView& view) {
-  const bool shown = view.Shows(ShownOn::kButtonsPage);
-  for (int r = 0; r < kAssignmentRows; ++r) {
-    Show(functions_[r], shown);
-    Show(labels_[r], shown);
-    Show(badges_[r], shown);
-  }
-}
-
 void ButtonPage::Paint(HDC dc) {
-  if (ctx_.page != PAGE_BUTTONS) return;
+  if (ctx_.page() != PAGE_BUTTONS) return;
   mouse_.Draw(dc);
   const SelectScope select(dc, CachedFont(21, FW_BOLD, InterfaceFace()));
   SetTextColor(dc, RGB(255, 255, 255));

@@ -15,7 +15,6 @@ class ButtonPage : public MainArea {
 
   void Build(SkinBuilder& builder, Screen screen) override;
   void Route(MainRouter& router) override;
-  void ShowPage(const PageView& view) override;
   void Paint(HDC dc) override;
 
   // Captions and tool tips of the six function buttons from the current profile.

@@ -8,7 +8,7 @@ enum Change : unsigned {
   kPagesChanged = 1u << 1,        // values of the current profile: every page
   kAssignmentsChanged = 1u << 2,  // button functions: both lists and the rows
   kLibrariesChanged = 1u << 3,    // a library file changed: reload it, both lists and rows
-  kPageSwitched = 1u << 4,        // the current page: ShowPage
+  kPageSwitched = 1u << 4,        // the window bar asks for another page: ShowPage
   kBackgroundChanged = 1u << 5,   // the background picture path
   kLanguageChanged = 1u << 6,     // the skin file: rebuild the window
 };

@@ -100,18 +100,12 @@ void LightingPage::Route(MainRouter& router) {
 }
 
 void LightingPage::ShowPage(const PageView& view) {
-  const bool shown = view.Shows(ShownOn::kLightingPage);
-  Show(effect_, shown);
-  Show(brightness_, shown);
-  Show(speed_, shown);
-  Show(colourField_, shown);
-  for (CBitmapBtn& swatch : swatches_) Show(swatch, shown);
   ShowColourEdits(view.colourEdits);
   RefreshCyclePair();
 }
 
 void LightingPage::Paint(HDC dc) {
-  if (ctx_.page != PAGE_LIGHTING) return;
+  if (ctx_.page() != PAGE_LIGHTING) return;
   const ProfileRecord& p = ctx_.profile();
   const Colour colour = PreviewColour(p, mode_, selectedSlot_);
   FillRounded(dc, preview_, colour, 4);
@@ -150,7 +144,7 @@ void LightingPage::Refresh() {
 
 bool LightingPage::UpdateLightingMode() {
   mode_ = CurrentLightingMode(ctx_.profile());
-  return LightingControlsOf(ctx_.profile(), ctx_.page).colourEdits;
+  return LightingControlsOf(ctx_.profile(), ctx_.page()).colourEdits;
 }
 
 void LightingPage::ShowColourEdits(bool shown) {
@@ -159,7 +153,7 @@ void LightingPage::ShowColourEdits(bool shown) {
 
 void LightingPage::ShowPreviewInEdits() {
   // While a profile is renamed the edits keep what the user sees.
-  if (ctx_.renaming) return;
+  if (ctx_.host.RenamingProfile()) return;
   const ColourComponents colour = ComponentsOf(PreviewColour(ctx_.profile(), mode_, selectedSlot_));
   const int parts[] = {colour.red, colour.green, colour.blue};
   for (int i = 0; i < 3; ++i) {
@@ -175,7 +169,7 @@ void LightingPage::ShowPreviewInEdits() {
 }
 
 void LightingPage::RefreshCyclePair() {
-  const LightingControls controls = LightingControlsOf(ctx_.profile(), ctx_.page);
+  const LightingControls controls = LightingControlsOf(ctx_.profile(), ctx_.page());
   mode_ = controls.mode;
   Show(cycleOn_, controls.cycleOn);
   Show(cycleOff_, controls.cycleOff);
@@ -193,7 +187,7 @@ void LightingPage::RefreshCyclePair() {
 void LightingPage::SetCycling(bool on) {
   ctx_.profile().cycleEnable = on ? 1 : 0;
   RefreshCyclePair();
-  ShowColourEdits(LightingControlsOf(ctx_.profile(), ctx_.page).colourEdits);
+  ShowColourEdits(LightingControlsOf(ctx_.profile(), ctx_.page()).colourEdits);
 }
 
 void LightingPage::InvalidateColours() {
@@ -268,7 +262,7 @@ Changes LightingPage::OnEffectPick(int value) {
 
 bool LightingPage::OnClick(POINT client) {
   ProfileRecord& p = ctx_.profile();
-  const LightingControls controls = LightingControlsOf(p, ctx_.page);
+  const LightingControls controls = LightingControlsOf(p, ctx_.page());
   if (controls.picksColour && Contains(colourFieldRect_, client)) {
     COLORREF colour = 0;
     const POINT inField{client.x - colourFieldRect_.left, client.y - colourFieldRect_.top};

@@ -27,9 +27,12 @@ class MainHost {
   virtual void EndMainDialog(INT_PTR result) = 0;
   // Everything placed and labelled again from the current skin file.
   virtual void RefreshMainWindow() = 0;
+  // Whether a profile is being renamed in place (the profile bar's edit is open).
+  virtual bool RenamingProfile() const = 0;
 };
 
-struct MainContext {
+class MainContext {
+ public:
   MainContext(SettingsStore& store, Libraries* libs, MainHost& mainHost)
       : settings(store), libraries(libs), host(mainHost) {}
 
@@ -37,16 +40,17 @@ struct MainContext {
   SettingsStore& settings;
   Libraries* libraries;  // none without a per-user folder
   MainHost& host;
-  int page = PAGE_BUTTONS;
-  // Set while a profile is renamed in place: the lighting page then leaves
-  // the colour edits as the user sees them.
-  bool renaming = false;
   UniqueFont font21;
-  UniqueFont font18;
 
   MouseConfig& config() { return settings.config(); }
   ProfileRecord& profile() { return config().profiles[config().header.current]; }
   int lanId() const { return settings.config().header.lanId; }
+  // The page shown; only the dialog switches it (areas ask with kPageSwitched).
+  int page() const { return page_; }
+
+ private:
+  friend class CQoxelDlg;
+  int page_ = PAGE_BUTTONS;
 };
 
 class MainArea {
@@ -61,9 +65,11 @@ class MainArea {
   virtual void Build(SkinBuilder& builder, Screen screen) = 0;
   // Registers the area's controls with their handlers, after the first build.
   virtual void Route(MainRouter& router) {}
-  // Shows and hides the controls for a page. Visibility changes here repaint
-  // nothing: only the page area and the controls on it are repainted
-  // afterwards, so a change to any other control belongs elsewhere.
+  // Shows and hides the controls that follow a rule of the area's own for a
+  // page (the controls of one page follow their inventory entries and are
+  // shown by the dialog). Visibility changes here repaint nothing: only the
+  // page area and the controls on it are repainted afterwards, so a change to
+  // any other control belongs elsewhere.
   virtual void ShowPage(const PageView& view) {}
   // Draws the area's content of the current page into the composition.
   virtual void Paint(HDC dc) {}

@@ -114,14 +114,14 @@ void ProfileBar::Route(MainRouter& router) {
   router.Add(exportProfile_, onClick(&ProfileBar::ExportProfile, this));
 }
 
-void ProfileBar::ShowPage(const PageView& view) {
-  const bool buttons = view.Shows(ShownOn::kButtonsPage);
-  // The drop-down stays hidden while the name edit stands in its place.
-  if (renamed_ != profileMenu_.GetSafeHwnd() || !HasVisibleStyle(nameEdit_))
-    Show(profileMenu_, buttons);
-  Show(editMenu_, buttons);
-  Show(deleteProfile_, buttons);
-  Show(addProfile_, buttons);
+RenameInPlace ProfileBar::rename() const {
+  RenameInPlace rename;
+  rename.active = HasVisibleStyle(nameEdit_);
+  if (renamed_ == profileMenu_.GetSafeHwnd()) return rename;
+  rename.covered = Ctl::kProfileName;
+  for (int row = 0; row < kMaxProfiles; ++row)
+    if (renamed_ == names_[row].GetSafeHwnd()) rename.index = row;
+  return rename;
 }
 
 void ProfileBar::Refresh() {
@@ -208,13 +208,13 @@ void ProfileBar::BeginRename(CBitmapBtn& covered, const RECT& area, bool flagRen
   nameEdit_.SendMessage(EM_SETSEL, 0, -1);
   nameEdit_.SendMessage(EM_SCROLLCARET);
   SetFocus(nameEdit_);
-  ctx_.renaming = flagRenaming;
+  renamingProfile_ = flagRenaming;
 }
 
 Changes ProfileBar::FinishRename(bool commit) {
   if (!HasVisibleStyle(nameEdit_)) return kNothingChanged;
   ::ShowWindow(renamed_, SW_SHOW);
-  ctx_.renaming = false;
+  renamingProfile_ = false;
   nameEdit_.ShowWindow(SW_HIDE);
   if (!commit) return kNothingChanged;
   const RenameOutcome outcome = CheckProfileRename(ctx_.config(), U16(nameEdit_.GetWindowText()));

@@ -16,7 +16,6 @@ class ProfileBar : public MainArea {
 
   void Build(SkinBuilder& builder, Screen screen) override;
   void Route(MainRouter& router) override;
-  void ShowPage(const PageView& view) override;
 
   // Names (default names for unnamed profiles), pictures, the drop-down's
   // caption and the selector of the current profile. Rows beyond the profiles
@@ -33,6 +32,10 @@ class ProfileBar : public MainArea {
   Changes OnEditPick(int value);
 
   HWND nameEdit() const { return nameEdit_; }
+  // A profile row's name is being renamed in place.
+  bool renamingProfile() const { return renamingProfile_; }
+  // The rename in place under way, if any: the control the name edit covers.
+  RenameInPlace rename() const;
   // Ends an in-place rename; `commit` keeps the typed name unless another
   // profile has it.
   Changes FinishRename(bool commit);
@@ -53,6 +56,7 @@ class ProfileBar : public MainArea {
   void ShowPicture(int row, const std::wstring& path);
   void ShowWarning(int message);
 
+  bool renamingProfile_ = false;
   CBitmapBtn profileMenu_;
   CBitmapBtn editMenu_;
   CBitmapBtn deleteProfile_;

@@ -56,7 +56,7 @@ LRESULT CQoxelDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       OnLButtonDown(PointFromLParam(lParam));
       return 0;
     case WM_MOUSEMOVE:
-      if (ctx_.page == PAGE_SENSITIVITY) sensitivityPage_.OnMouseMove(PointFromLParam(lParam));
+      if (ctx_.page() == PAGE_SENSITIVITY) sensitivityPage_.OnMouseMove(PointFromLParam(lParam));
       break;
     case UM_SLIDER_POS:
       return OnSliderPos(wParam, lParam);
@@ -83,7 +83,7 @@ BOOL CQoxelDlg::OnInitDialog() {
   SetWindowText(WidePtr(kMainWindowTitle));
   SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_));
   SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_));
-  ctx_.page = PAGE_BUTTONS;
+  ctx_.page_ = PAGE_BUTTONS;
   ReloadSettings();
   BuildMainWindow();
   for (MainArea* area : areas_) area->Route(router_);
@@ -105,7 +105,6 @@ void CQoxelDlg::ReloadSettings() {
 void CQoxelDlg::CreateSharedFonts() {
   const std::wstring face = InterfaceFace();
   ctx_.font21 = CreateCaptionFont(21, FW_NORMAL, face);
-  ctx_.font18 = CreateCaptionFont(18, FW_NORMAL, face);
 }
 
 void CQoxelDlg::BuildMainWindow() {
@@ -150,11 +149,11 @@ bool CQoxelDlg::CompleteScreenOf(int page) {
 }
 
 void CQoxelDlg::ShowPage(int page) {
-  ctx_.page = page;
+  ctx_.page_ = page;
   // A page asked for before the timer completed its screen is completed now.
   // Before the window is on screen the timer does it, after the first paint.
   if (IsWindowVisible()) CompleteScreenOf(page);
-  const PageView view = ViewOfPage(page, ctx_.profile());
+  const PageView view = ViewOfPage(page, ctx_.profile(), {}, profileBar_.rename());
   if (view.rowHoverTimer)
     SetTimer(TIMER_ROW_HOVER, kHoverPeriodMs);
   else
@@ -164,6 +163,8 @@ void CQoxelDlg::ShowPage(int page) {
   // page area and the controls on it are repainted once afterwards.
   {
     const QuietShowScope quiet;
+    for (const SkinBuilder::PageRuleWindow& placed : builder_.pageRuleWindows())
+      Show(placed.window, ShownOnPage(*placed.entry, view));
     for (MainArea* area : areas_) area->ShowPage(view);
   }
   windowBar_.MarkTab(page);
@@ -184,7 +185,7 @@ void CQoxelDlg::RefreshPages() {
   lightingPage_.Refresh();
   sensitivityPage_.Refresh();
   profileBar_.Refresh();
-  ShowPage(ctx_.page);
+  ShowPage(ctx_.page());
 }
 
 void CQoxelDlg::RefreshAssignments() {
@@ -223,7 +224,7 @@ void CQoxelDlg::Refresh(Changes changes) {
       RefreshPages();
     } else {
       if (lists) RefreshAssignments();
-      if (changes & kPageSwitched) ShowPage(ctx_.page);
+      if (changes & kPageSwitched) ShowPage(windowBar_.requestedPage());
     }
   }
   if (changes & kBackgroundChanged) SetBackgroundPicture(Wide(FixedText(config().header.bgPath)));
@@ -329,10 +330,10 @@ LRESULT CQoxelDlg::OnSliderPos(WPARAM value, LPARAM id) {
 }
 
 void CQoxelDlg::OnLButtonDown(POINT point) {
-  CloseCurrentPopupMenu();
+  const bool menuWasOpen = CloseOpenPopup();
   Refresh(profileBar_.FinishRename(true));
-  if (ctx_.page == PAGE_SENSITIVITY) sensitivityPage_.OnClick(point);
-  if (ctx_.page == PAGE_LIGHTING) lightingPage_.OnClick(point);
+  if (ctx_.page() == PAGE_SENSITIVITY) sensitivityPage_.OnClick(point, menuWasOpen);
+  if (ctx_.page() == PAGE_LIGHTING) lightingPage_.OnClick(point);
   // A press on any free spot moves the window, unless it opened a menu (the
   // move would raise the window over it) or a dialog that took the release.
   if (CurrentPopupMenu || GetKeyState(VK_LBUTTON) >= 0) return;
@@ -430,7 +431,7 @@ void CQoxelDlg::OnPaint() {
     EndPaint(m_hWnd, &paint);
     return;
   }
-  HBITMAP composed = background_.Composed(builder_.PageSheet(ctx_.page), ClientSize());
+  HBITMAP composed = background_.Composed(builder_.PageSheet(ctx_.page()), ClientSize());
   // The composed background covers the whole window.
   BufferedPaint buffer(m_hWnd, composed ? BufferStart::kCoveredByDrawing : BufferStart::kBlack);
   DrawBitmap(buffer.dc(), composed, 0, 0);

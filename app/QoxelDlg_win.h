@@ -24,7 +24,7 @@ class CQoxelDlg : public CDialog, private MainHost {
   ~CQoxelDlg() override;
 
   MouseConfig& config() { return ctx_.config(); }
-  int currentPage() const { return ctx_.page; }
+  int currentPage() const { return ctx_.page(); }
 
   // Clear, load and validate the settings file, create it when absent, then
   // the built-in patterns when their library is absent and both libraries.
@@ -32,7 +32,7 @@ class CQoxelDlg : public CDialog, private MainHost {
 
   // Builds (first call) or rebuilds every control from the current skin file.
   void BuildMainWindow();
-  // Shows the page of ctx.page.
+  // Shows `page` and makes it the current one.
   void ShowPage(int page);
   // Names, lists and pages from the settings.
   void RefreshProfileBar();
@@ -51,6 +51,7 @@ class CQoxelDlg : public CDialog, private MainHost {
   // MainHost
   void ApplySettings() override;
   void EndMainDialog(INT_PTR result) override;
+  bool RenamingProfile() const override { return profileBar_.renamingProfile(); }
 
   void Refresh(Changes changes);
   // The assignment rows and the lists' in-use markers, which follow them.

@@ -82,23 +82,15 @@ void SensitivityPage::Route(MainRouter& router) {
 
 void SensitivityPage::ShowPage(const PageView& view) {
   const bool shown = view.Shows(ShownOn::kSensitivityPage);
-  Show(label_, shown);
-  Show(level_, shown);
-  Show(polling_, shown);
   Show(enhanceOff_, shown && !view.enhanceOn);
   Show(enhanceOn_, shown && view.enhanceOn);
   Show(scrollOff_, shown && !view.pageScrollOn);
   Show(scrollOn_, shown && view.pageScrollOn);
-  Show(pointer_, shown);
-  Show(scroll_, shown);
-  Show(doubleClick_, shown);
-  for (CBitmapBtn& button : levelButtons_) Show(button, false);
-  for (CBitmapBtn& button : pollingButtons_) Show(button, false);
   if (!shown) hovered_ = -1;
 }
 
 void SensitivityPage::Paint(HDC dc) {
-  if (ctx_.page != PAGE_SENSITIVITY) return;
+  if (ctx_.page() != PAGE_SENSITIVITY) return;
   const ProfileRecord& p = ctx_.profile();
   const int shownLevel = RepairedLevel(p.dpiCur);
   const int shownPolling = RepairedPolling(p.pollRate);
@@ -217,7 +209,7 @@ Changes SensitivityPage::OnLevelPick(int value) {
   return kNothingChanged;
 }
 
-bool SensitivityPage::OnClick(POINT client) {
+bool SensitivityPage::OnClick(POINT client, bool menuWasOpen) {
   const ProfileRecord& p = ctx_.profile();
   for (int i = 0; i < kLevels; ++i) {
     if (LevelHasColour(p.dpiValue[i]) && Contains(colourRects_[i], client)) {
@@ -225,9 +217,8 @@ bool SensitivityPage::OnClick(POINT client) {
       return true;
     }
     if (Contains(levelRects_[i], client) && i == p.dpiCur) {
-      // The level menu opens as for a click on the level's own button.
-      SendMessageW(ctx_.window, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
-                   reinterpret_cast<LPARAM>(levelButtons_[i].GetSafeHwnd()));
+      // As a click on the level's own button.
+      if (!menuWasOpen) OpenLevelMenu(i);
       return true;
     }
   }

@@ -27,7 +27,9 @@ class SensitivityPage : public MainArea {
   // A level value picked in the level menu (0..7).
   Changes OnLevelPick(int value);
   // A press on the page (colour fields, level rectangles); true when it acted.
-  bool OnClick(POINT client);
+  // `menuWasOpen` when the press closed a popup menu: a second press on the
+  // active level's value only closes its menu.
+  bool OnClick(POINT client, bool menuWasOpen);
   void OnMouseMove(POINT client);
   // The device service reports the active level of a profile.
   void OnServiceLevel(int profile, int level);

@@ -7,6 +7,7 @@
 #include "controls/BitmapBtn_win.h"
 #include "controls/ControlDraw_win.h"
 #include "controls/ListBtn_win.h"
+#include "controls/SheetButton_win.h"
 #include "controls/SliderBar_win.h"
 #include "settings/WideText_win.h"
 #include "skin/ProgramPaths_win.h"
@@ -54,7 +55,7 @@ void SkinBuilder::ShapeWindow() {
     if (!built_)
       SetWindowPos(window_, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  ApplyWindowOutline(window_, std::move(outline));
+  if (!ApplyWindowOutline(window_, std::move(outline))) ShowOutlineError(window_);
   if (!ball_) ball_ = CopyBitmap(SharedAlphaPng(SkinsFolder() + L"ball.png"));
 }
 
@@ -151,6 +152,19 @@ HBITMAP SkinBuilder::PageSheet(int page) const {
   }
 }
 
+void SkinBuilder::NoteCreated(const InventoryEntry& entry, HWND window) {
+  switch (entry.shown) {
+    case ShownOn::kButtonsPage:
+    case ShownOn::kSensitivityPage:
+    case ShownOn::kLightingPage:
+    case ShownOn::kNever:
+      pageRuleWindows_.push_back(PageRuleWindow{&entry, window});
+      break;
+    default:
+      break;  // shown everywhere, or by a rule of its area
+  }
+}
+
 SkinEntry SkinBuilder::EntryOf(const InventoryEntry& entry) const {
   return ParseSkinEntry(InventoryValue(CurrentSkin(), entry));
 }
@@ -167,19 +181,14 @@ RECT SkinBuilder::SheetButton(const InventoryEntry& entry, CBitmapBtn& button) {
   if (!Places(entry)) return RECT{};
   const SkinEntry skin = EntryOf(entry);
   const RECT rect = RectOf(skin);
-  if (!built_) {
-    button.CreateButton(rect, window_);
+  const bool fromMain = entry.Has(kOptFacesFromMain);
+  const SheetFaces faces =
+      fromMain ? SheetFaces{sheets_.main, sheets_.main, sheets_.main, sheets_.main} : Faces();
+  if (PlaceSheetButton(button, window_, rect, faces, rect)) {
+    NoteCreated(entry, button);
     if (entry.Has(kOptWhite)) MakeCaptionsWhite(button);
     if (entry.Has(kOptDisabled)) button.EnableWindow(FALSE);
-  } else {
-    button.MoveWindow(rect);
   }
-  const bool fromMain = entry.Has(kOptFacesFromMain);
-  if (fromMain)
-    button.LoadStateImages(sheets_.main, sheets_.main, sheets_.main, sheets_.main, rect);
-  else
-    button.LoadStateImages(sheets_.main, sheets_.over.get(), sheets_.down.get(),
-                           sheets_.disabled.get(), rect);
   // A label of a screen whose Main sheet is not read yet gets its faces too.
   if (!PlacesWholeFaces() && !(fromMain && sheets_.main))
     missing_.push_back(
@@ -193,12 +202,7 @@ RECT SkinBuilder::SheetButton2(const InventoryEntry& entry, CBitmapBtn2& button)
   if (!Places(entry)) return RECT{};
   const SkinEntry skin = EntryOf(entry);
   const RECT rect = RectOf(skin);
-  if (!built_)
-    button.CreateButton(rect, window_);
-  else
-    button.MoveWindow(rect);
-  button.LoadStateImages(sheets_.main, sheets_.over.get(), sheets_.down.get(),
-                         sheets_.disabled.get(), rect);
+  if (PlaceSheetButton(button, window_, rect, Faces(), rect)) NoteCreated(entry, button);
   if (!PlacesWholeFaces())
     missing_.push_back(MissingFaces{screen_, nullptr, &button, nullptr, rect, SkinEntry{}});
   return rect;
@@ -210,6 +214,7 @@ RECT SkinBuilder::ImageButton(const InventoryEntry& entry, CPngListBtn& button) 
   const RECT rect = RectOf(skin);
   if (!built_) {
     button.CreateButton(rect, window_);
+    NoteCreated(entry, button);
     if (entry.Has(kOptWhite)) MakeCaptionsWhite(button);
     imageButtons_.push_back(&button);
   }
@@ -250,6 +255,7 @@ RECT SkinBuilder::Slider(const InventoryEntry& entry, CPngHSliderBar& slider) {
   const RECT rect = RectOf(EntryOf(entry));
   if (!built_) {
     slider.CreateSlider(rect, window_, entry.controlId);
+    NoteCreated(entry, slider);
     sliders_.push_back(&slider);
   } else {
     slider.MoveWindow(rect);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/MainInventory.h"
+#include "controls/SheetButton_win.h"
 #include "skin/GdiHandles_win.h"
 #include "skin/SkinDraw_win.h"
 #include "skin/SkinFile.h"
@@ -64,6 +65,14 @@ class SkinBuilder {
   RECT Slider(const InventoryEntry& entry, CPngHSliderBar& slider);
   RECT Rectangle(const InventoryEntry& entry) const;
 
+  // A window created from an inventory entry whose rule is a page (or never):
+  // ShowPage shows it by that rule alone.
+  struct PageRuleWindow {
+    const InventoryEntry* entry;
+    HWND window;
+  };
+  const std::vector<PageRuleWindow>& pageRuleWindows() const { return pageRuleWindows_; }
+
   // Every slider and image-file button placed so far: the background
   // composition re-cuts their backgrounds.
   const std::vector<CPngHSliderBar*>& sliders() const { return sliders_; }
@@ -74,6 +83,9 @@ class SkinBuilder {
     HBITMAP main = nullptr;  // owned by the screen's held sheet
     UniqueBitmap over, down, disabled;
   };
+  SheetFaces Faces() const {
+    return {sheets_.main, sheets_.over.get(), sheets_.down.get(), sheets_.disabled.get()};
+  }
   // A control placed before its screen's sheets or files were read.
   struct MissingFaces {
     Screen screen;
@@ -89,6 +101,7 @@ class SkinBuilder {
   void GiveImageFaces(CPngListBtn& button, const SkinEntry& entry);
   // Whether controls placed now get every face at once.
   bool PlacesWholeFaces() const { return built_ || complete_[static_cast<int>(screen_)]; }
+  void NoteCreated(const InventoryEntry& entry, HWND window);
 
   HWND window_ = nullptr;
   bool built_ = false;
@@ -99,6 +112,7 @@ class SkinBuilder {
   UniqueBitmap mouseSheet_, lightSheet_, sensiSheet_;
   UniqueBitmap ball_;
   std::vector<MissingFaces> missing_;
+  std::vector<PageRuleWindow> pageRuleWindows_;
   std::vector<CPngHSliderBar*> sliders_;
   std::vector<CPngListBtn*> imageButtons_;
 };

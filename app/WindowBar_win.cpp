@@ -61,11 +61,6 @@ void WindowBar::Route(MainRouter& router) {
   router.Add(background_, [this](const CommandContext&) { return ChooseBackground(); });
 }
 
-void WindowBar::ShowPage(const PageView& view) {
-  Show(reset_, view.Shows(ShownOn::kLightingPage));
-  Show(background_, view.Shows(ShownOn::kLightingPage));
-}
-
 void WindowBar::MarkTab(int page) {
   for (int i = 0; i < kTabCount; ++i) tabs_[i].SetCheck(kPageOfTab[i] == page);
 }
@@ -73,8 +68,8 @@ void WindowBar::MarkTab(int page) {
 void WindowBar::Paint(HDC dc) { logo_.Draw(dc); }
 
 Changes WindowBar::SwitchToTab(int tab) {
-  if (kPageOfTab[tab] == ctx_.page) return kNothingChanged;
-  ctx_.page = kPageOfTab[tab];
+  if (kPageOfTab[tab] == ctx_.page()) return kNothingChanged;
+  requestedPage_ = kPageOfTab[tab];
   return kPageSwitched;
 }
 

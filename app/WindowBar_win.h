@@ -15,10 +15,11 @@ class WindowBar : public MainArea {
 
   void Build(SkinBuilder& builder, Screen screen) override;
   void Route(MainRouter& router) override;
-  void ShowPage(const PageView& view) override;
   void Paint(HDC dc) override;
   // Only the tab of the page is checked.
   void MarkTab(int page);
+  // The page a tab click asked for (with kPageSwitched).
+  int requestedPage() const { return requestedPage_; }
 
   // The preferences command: runs until the preferences dialog has closed.
   // Returns what changed (the language).
@@ -34,6 +35,7 @@ class WindowBar : public MainArea {
   CBitmapBtn minimise_;
   CBitmapBtn close_;
   CBitmapBtn tabs_[kTabCount];
+  int requestedPage_ = PAGE_BUTTONS;
   CBitmapBtn applyAndClose_;
   CBitmapBtn apply_;
   CBitmapBtn closeButton_;
