@@ -2,6 +2,7 @@
 
 #include <gdiplus.h>
 
+#include "controls/ButtonPaint_win.h"
 #include "controls/ControlDraw_win.h"
 #include "controls/ControlMessages.h"
 #include "skin/ImageFile_win.h"
@@ -50,7 +51,7 @@ void CBitmapBtn2::SetTextRect(const RECT& rect) {
   useTextRect_ = true;
 }
 
-void CBitmapBtn2::SetCaptionStyle(int style) {
+void CBitmapBtn2::SetCaptionStyle(CaptionAlign style) {
   captionStyle_ = style;
   Invalidate();
 }
@@ -82,27 +83,23 @@ void CBitmapBtn2::ScaleImage() {
 }
 
 bool CBitmapBtn2::SetMaskRegion(const std::wstring& maskPath) {
-  if (!ApplyWindowOutline(m_hWnd, SharedOutline(maskPath))) return false;
+  if (!ApplyWindowOutline(m_hWnd, SharedOutline(maskPath))) {
+    ShowOutlineError(m_hWnd);
+    return false;
+  }
   Invalidate();
   return true;
 }
 
 void CBitmapBtn2::DrawItem(DRAWITEMSTRUCT* item) {
-  ButtonState state;
-  state.checked = checked_;
-  state.pressed = (item->itemState & ODS_SELECTED) != 0;
-  state.hover = hover_.hover();
-  state.disabled = (item->itemState & ODS_DISABLED) != 0;
+  const ButtonState state = StateOfItem(*item, checked_, hover_.hover());
   const bool parentActive = GetActiveWindow() == GetAncestor(m_hWnd, GA_ROOT);
   const FaceChoice choice = ChooseBitmapBtn2Face(state, checkedShowsDisabled_, parentActive);
 
   const RECT client = GetClientRect();
-  OffscreenBuffer buffer(item->hDC, client);
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, faces_.Get(choice.face), 0, 0);
+  ButtonPaint paint(*item, client, faces_.Get(choice.face));
   if (caption_.empty()) {
-    if (!useImage_) return;
-    BlendPremultiplied(dc, image_.get(), 0, 0, client.right, client.bottom);
+    if (useImage_) BlendPremultiplied(paint.dc(), image_.get(), 0, 0, client.right, client.bottom);
     return;
   }
 
@@ -110,33 +107,31 @@ void CBitmapBtn2::DrawItem(DRAWITEMSTRUCT* item) {
   if (choice.colour == CaptionColour::kActive) colour = activeColour_;
   if (choice.colour == CaptionColour::kHover) colour = hoverColour_;
   if (choice.colour == CaptionColour::kGrey) colour = kGreyCaption;
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colour);
-  const SelectScope selectFont(dc, CachedFont(fontHeight_, FW_NORMAL, InterfaceFace(), 6, 14));
+  paint.UseCaptionPen(colour, CachedFont(fontHeight_, FW_NORMAL, InterfaceFace(), 6, 14));
   RECT box = useTextRect_ ? textRect_ : client;
   if (useIndent_) box.left += indent_;
   constexpr UINT kLine = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
   UINT format = kLine | DT_CENTER;
   switch (captionStyle_) {
-    case kCaption2Left:
+    case kAlignLeft:
       format = kLine | DT_LEFT;
       break;
-    case kCaption2Centre:
+    case kAlignCentre:
       break;
-    case kCaption2CentreWide:
+    case kAlignCentreWide:
       box.right += 35;
       break;
-    case kCaption2CentreNarrow:
+    case kAlignCentreNarrow:
       box.right += 15;
       break;
-    case kCaption2Indented:
+    case kAlignIndented:
       box.left += 5;
       format = kLine | DT_LEFT;
       break;
     default:
       return;
   }
-  DrawTextW(dc, caption_.c_str(), -1, &box, format);
+  DrawTextW(paint.dc(), caption_.c_str(), -1, &box, format);
 }
 
 LRESULT CBitmapBtn2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -6,13 +6,6 @@
 
 #include "controls/BitmapBtn_win.h"
 
-// Caption styles.
-constexpr int kCaption2Left = 0;
-constexpr int kCaption2Centre = 1;
-constexpr int kCaption2CentreWide = 2;    // right edge + 35, centred
-constexpr int kCaption2CentreNarrow = 3;  // right edge + 15, centred
-constexpr int kCaption2Indented = 4;      // left edge + 5, left aligned
-
 class CBitmapBtn2 : public CButton {
  public:
   bool CreateButton(const RECT& rect, HWND parent, UINT id = 0);
@@ -24,7 +17,7 @@ class CBitmapBtn2 : public CButton {
   bool GetHover() const { return hover_.hover(); }
   void SetCheckedShowsDisabled(bool on) { checkedShowsDisabled_ = on; }
   void SetTextRect(const RECT& rect);
-  void SetCaptionStyle(int style);
+  void SetCaptionStyle(CaptionAlign style);
   void SetTextIndent(int indent);
   void SetTextColors(COLORREF normal, COLORREF hover, COLORREF active);
   void SetFontHeight(int height) { fontHeight_ = height; }
@@ -45,7 +38,7 @@ class CBitmapBtn2 : public CButton {
   bool checkedShowsDisabled_ = false;
   RECT textRect_{};
   bool useTextRect_ = false;
-  int captionStyle_ = kCaption2Centre;
+  CaptionAlign captionStyle_ = kAlignCentre;
   int indent_ = 0;
   bool useIndent_ = false;
   std::wstring imagePath_;

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "controls/ButtonPaint_win.h"
 #include "controls/ControlDraw_win.h"
 #include "skin/SkinImages_win.h"
 
@@ -137,12 +138,7 @@ BOOL CBitmapBtn::PreTranslateMessage(MSG* msg) {
 }
 
 ButtonState CBitmapBtn::StateOf(const DRAWITEMSTRUCT* item) const {
-  ButtonState state;
-  state.checked = checked_;
-  state.pressed = (item->itemState & ODS_SELECTED) != 0;
-  state.hover = hover_.hover();
-  state.disabled = (item->itemState & ODS_DISABLED) != 0;
-  return state;
+  return StateOfItem(*item, checked_, hover_.hover());
 }
 
 unsigned StateImages::Cut(HBITMAP mainSheet, HBITMAP overSheet, HBITMAP downSheet,
@@ -190,15 +186,11 @@ COLORREF CBitmapBtn::ColourOf(CaptionColour colour) const {
 void CBitmapBtn::DrawItem(DRAWITEMSTRUCT* item) {
   const FaceChoice choice = ChooseFace(StateOf(item));
   const RECT client = GetClientRect();
-  const HBITMAP face = faces_.Get(choice.face);
-  OffscreenBuffer buffer(item->hDC, client, StartUnder(face, client));
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, face, 0, 0);
+  ButtonPaint paint(*item, client, faces_.Get(choice.face));
   if (caption_.empty()) return;
-
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColourOf(choice.colour));
-  const SelectScope selectFont(dc, CachedFont(fontHeight_, fontWeight_, InterfaceFace()));
+  HDC dc = paint.dc();
+  paint.UseCaptionPen(ColourOf(choice.colour),
+                      CachedFont(fontHeight_, fontWeight_, InterfaceFace()));
 
   RECT box = useTextRect_ ? textRect_ : client;
   RECT measure = box;
@@ -300,14 +292,9 @@ FaceChoice CBitmapBtnEx::ChooseFace(const ButtonState& state) const {
 void CBitmapBtnEx::DrawItem(DRAWITEMSTRUCT* item) {
   const FaceChoice choice = ChooseFace(StateOf(item));
   const RECT client = GetClientRect();
-  const HBITMAP face = faces_.Get(choice.face);
-  OffscreenBuffer buffer(item->hDC, client, StartUnder(face, client));
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, face, 0, 0);
+  ButtonPaint paint(*item, client, faces_.Get(choice.face));
   if (caption_.empty()) return;
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColourOf(choice.colour));
-  const SelectScope selectFont(dc, CachedFont(fontHeight_, fontWeight_, fontFace_));
+  paint.UseCaptionPen(ColourOf(choice.colour), CachedFont(fontHeight_, fontWeight_, fontFace_));
   RECT box = CaptionRect(client);
-  DrawTextW(dc, caption_.c_str(), -1, &box, CaptionFormat());
+  DrawTextW(paint.dc(), caption_.c_str(), -1, &box, CaptionFormat());
 }

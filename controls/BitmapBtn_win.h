@@ -9,11 +9,6 @@
 #include "framework/Controls_win.h"
 #include "framework/Paint_win.h"
 
-// Caption alignment modes.
-constexpr int kAlignLeft = 0;
-constexpr int kAlignCentre = 1;
-constexpr int kAlignWordBreak = 100;
-
 constexpr COLORREF kGreyCaption = 0x7B7B7B;
 
 // The four state faces of an image button, each exactly the button's size.
@@ -50,7 +45,7 @@ class CBitmapBtn : public CButton {
   void ResetPressedColor() { pressedColour_ = RGB(255, 255, 255); }
   void SetFontHeight(int height) { fontHeight_ = height; }
   void SetBold() { fontWeight_ = FW_BOLD; }
-  void SetTextAlign(int mode) { alignment_ = mode; }
+  void SetTextAlign(CaptionAlign mode) { alignment_ = mode; }
   void SetTextMargins(int x, int y) {
     marginX_ = x;
     marginY_ = y;
@@ -87,7 +82,7 @@ class CBitmapBtn : public CButton {
   bool checked_ = false;
   ClickGuard clicks_;
   HoverTracking hover_;
-  int alignment_ = kAlignCentre;
+  CaptionAlign alignment_ = kAlignCentre;
   int marginX_ = 0;
   int marginY_ = 0;
   StateImages faces_;

@@ -42,7 +42,7 @@ class CBtnMenu : public CDialog {
                         const std::wstring& down, const std::wstring& disabled,
                         const std::wstring& shape, bool singleRow);
   void SetMenuPosition(int x, int y) { position_ = POINT{x, y}; }
-  void SetTextLayout(int alignment, int offset);
+  void SetTextLayout(CaptionAlign alignment, int offset);
   void SetRowHeight(int pixels) { rowHeight_ = pixels; }
   void SetFontHeight(int height) { fontHeight_ = height; }
   void SetMargins(int horizontal, int top);
@@ -115,7 +115,7 @@ class CBtnMenu : public CDialog {
   int rowWidth_ = 0;
   int marginX_ = 0;
   int marginTop_ = 0;
-  int alignment_ = 1;
+  CaptionAlign alignment_ = kAlignCentre;
   int captionOffset_ = 0;
   std::unique_ptr<CBtnMenu> child_;
   int childItem_ = -1;

@@ -11,6 +11,17 @@ constexpr unsigned FaceBit(ButtonFace face) { return 1u << static_cast<unsigned>
 // disabled colour they keep; kGrey the fixed 0x7B7B7B.
 enum class CaptionColour { kNormal, kHover, kPressed, kActive, kDisabledField, kGrey };
 
+// How a button lays out its caption; every button class and menu takes these.
+enum CaptionAlign : int {
+  kAlignLeft = 0,
+  kAlignCentre = 1,
+  kAlignCentreWide = 2,    // right edge + 35, centred
+  kAlignCentreNarrow = 3,  // right edge + 15, centred
+  kAlignIndented = 4,      // left edge + 5, left aligned
+  kAlignBottomCentre = 8,  // centred, its bottom 12 pixels above the button's
+  kAlignWordBreak = 100,
+};
+
 struct ButtonState {
   bool checked = false;
   bool pressed = false;  // the platform shows the button pushed (ODS_SELECTED)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "controls/ButtonPaint_win.h"
 #include "controls/ControlDraw_win.h"
 #include "skin/SharedPictures_win.h"
 #include "skin/SkinImages_win.h"
@@ -39,10 +40,8 @@ void CBitmapListBtn::SetIcon(int resourceId, int x, int y) {
 void CBitmapListBtn::DrawItem(DRAWITEMSTRUCT* item) {
   const FaceChoice choice = ChooseFace(StateOf(item));
   const RECT client = GetClientRect();
-  const HBITMAP face = faces_.Get(choice.face);
-  OffscreenBuffer buffer(item->hDC, client, StartUnder(face, client));
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, face, 0, 0);
+  ButtonPaint paint(*item, client, faces_.Get(choice.face));
+  HDC dc = paint.dc();
 
   RECT box = client;
   box.left += captionOffset_;
@@ -54,10 +53,8 @@ void CBitmapListBtn::DrawItem(DRAWITEMSTRUCT* item) {
   }
   if (listIndex_ != -1) box.left += kListIndexIndent;
   if (caption_.empty()) return;
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColourOf(choice.colour));
-  const SelectScope selectFont(
-      dc, CachedFont(RowFontHeight(fontHeight_), fontWeight_, InterfaceFace()));
+  paint.UseCaptionPen(ColourOf(choice.colour),
+                      CachedFont(RowFontHeight(fontHeight_), fontWeight_, InterfaceFace()));
   DrawTextW(dc, caption_.c_str(), -1, &box, CaptionFormat());
 }
 
@@ -96,7 +93,10 @@ void CPngListBtn::SetBackground(HBITMAP windowBackground) {
 }
 
 bool CPngListBtn::SetMaskRegion(const std::wstring& maskPath) {
-  if (!ApplyWindowOutline(m_hWnd, SharedOutline(maskPath))) return false;
+  if (!ApplyWindowOutline(m_hWnd, SharedOutline(maskPath))) {
+    ShowOutlineError(m_hWnd);
+    return false;
+  }
   Invalidate();
   return true;
 }
@@ -108,22 +108,19 @@ FaceChoice CPngListBtn::ChooseFace(const ButtonState& state) const {
 void CPngListBtn::DrawItem(DRAWITEMSTRUCT* item) {
   const FaceChoice choice = ChooseFace(StateOf(item));
   const RECT client = GetClientRect();
-  OffscreenBuffer buffer(item->hDC, client, StartUnder(background_.get(), client));
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, background_.get(), 0, 0);
+  ButtonPaint paint(*item, client, background_.get());
+  HDC dc = paint.dc();
   AlphaBlendBitmap(dc, faces_.Get(choice.face), 0, 0);
   if (caption_.empty()) return;
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, ColourOf(choice.colour));
-  const SelectScope selectFont(
-      dc, CachedFont(fontHeight_, fontWeight_, InterfaceFace(), 6 /* CLEARTYPE_NATURAL */));
+  paint.UseCaptionPen(ColourOf(choice.colour), CachedFont(fontHeight_, fontWeight_, InterfaceFace(),
+                                                          6 /* CLEARTYPE_NATURAL */));
   SIZE extent{};
   GetTextExtentPoint32W(dc, caption_.c_str(), static_cast<int>(caption_.size()), &extent);
   RECT box{client.left + captionX_, (client.bottom - extent.cy - client.top) / 2, client.right, 0};
   box.bottom = box.top + extent.cy;
   if (listIndex_ != -1) OffsetRect(&box, kListIndexIndent, 0);
   UINT format = CaptionFormat();
-  if (alignment_ == 8) {
+  if (alignment_ == kAlignBottomCentre) {
     // Centred with the text's bottom 12 pixels above the button's bottom.
     box = RECT{client.left + captionX_, client.top, client.right, client.bottom - 12};
     format = DT_CENTER | DT_BOTTOM | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS;

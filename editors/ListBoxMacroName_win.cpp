@@ -220,7 +220,7 @@ void CListBoxMacroName::OpenRowMenu(int row) {
   menu->SetMenuPosition(button.right - kMenuFromRight, button.bottom);
   menu->SetRowHeight(kMenuRowHeight);
   menu->SetMargins(0, kMenuTopMargin);
-  menu->SetTextLayout(0, kMenuCaptionOffset);
+  menu->SetTextLayout(kAlignLeft, kMenuCaptionOffset);
   for (int command : kRowCommands) menu->AddMenuItem(Wide(GetFuncString(command)), command);
   if (!menu->CreateMenu()) {
     CloseCurrentPopupMenu();
