@@ -21,29 +21,27 @@ CColorDlg::CColorDlg(CWnd* owner) : CSkinDialog(IDD_COLOR_PICKER, owner, kColour
 CColorDlg::~CColorDlg() = default;
 
 void CColorDlg::BuildFromSkin() {
-  DialogSheets sheets;
-  sheets.Load(kScreen);
-  MakeFrameless(m_hWnd, sheets.size);
-  sheets.PlaceButton(close_, RectOf(DialogEntry(kPositions, u"1")), m_hWnd);
-  const SkinEntry ok = DialogEntry(kPositions, u"3");
-  PlaceLabelled(sheets, ok_, ok, RectOf(ok));
-  const SkinEntry cancel = DialogEntry(kPositions, u"2");
-  PlaceLabelled(sheets, cancel_, cancel, RectOf(cancel));
-  sheets.ReleaseButtonSheets();
+  LoadSheets(kScreen);
+  Place(close_, EntryRect(kPositions, u"1"));
+  PlaceAt(ok_, kPositions, u"3");
+  PlaceAt(cancel_, kPositions, u"2");
+  SetEndButtons(close_, ok_, cancel_);
+  sheets_.ReleaseButtonSheets();
 
-  wheel_ = RectOf(DialogEntry(kPositions, u"20"));
+  wheel_ = EntryRect(kPositions, u"20");
   wheelCentre_ = POINT{(wheel_.left + wheel_.right) / 2, (wheel_.top + wheel_.bottom) / 2};
   wheelRadius_ = (wheel_.bottom - wheel_.top) / 2;
-  preview_ = RectOf(DialogEntry(kPositions, u"21"));
-  background_ = std::move(sheets.main);
+  preview_ = EntryRect(kPositions, u"21");
+  AddText(kPositions, u"11", 21, kTextFormat);
+  AddText(kPositions, u"12", 18, kTextFormat | DT_RIGHT, U16(caption_));
 }
 
 // The colour comes from the wheel picture itself, not from the screen: the
 // same pixel under every display depth and whatever covers the dialog.
 bool CColorDlg::ColourAt(POINT point, COLORREF& colour) const {
-  if (!background_) return false;
+  if (!sheets_.main) return false;
   const UniqueDC memory = UniqueDC::Compatible(nullptr);
-  const SelectScope select(memory.get(), background_.get());
+  const SelectScope select(memory.get(), sheets_.main.get());
   const COLORREF pixel = GetPixel(memory.get(), point.x, point.y);
   if (pixel == CLR_INVALID) return false;
   colour = pixel;
@@ -51,14 +49,6 @@ bool CColorDlg::ColourAt(POINT point, COLORREF& colour) const {
 }
 
 void CColorDlg::PaintContent(HDC dc) {
-  {
-    const SelectScope font(dc, CachedFont(21, FW_NORMAL, InterfaceFace()));
-    DrawSkinText(dc, kPositions, u"11", kTextFormat);
-  }
-  {
-    const SelectScope font(dc, CachedFont(18, FW_NORMAL, InterfaceFace()));
-    DrawSkinText(dc, kPositions, u"12", kTextFormat | DT_RIGHT, U16(caption_));
-  }
   FillSolid(dc, preview_, colours_[1]);
   FrameRoundedWhite(dc, Grown(preview_, 1), 2);
 }

@@ -37,6 +37,7 @@ class CColorDlg : public CSkinDialog {
   // The colour of the wheel picture at a client point; false where it has none.
   bool ColourAt(POINT point, COLORREF& colour) const;
 
+  CBitmapBtn close_, ok_, cancel_;
   std::array<COLORREF, kPickerColours> colours_{};
   int mode_ = 0;
   std::wstring caption_;

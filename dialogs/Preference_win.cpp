@@ -31,10 +31,6 @@ constexpr int kMenuRowHeight = 33;
 constexpr UINT kTextFormat = 0xA010;
 constexpr UINT kRightTextFormat = 0xA012;
 
-SkinEntry EntryAt(std::u16string_view key) {
-  return ParseSkinEntry(ReadSkinValue(kPositions, key));
-}
-
 }  // namespace
 
 CPreference::CPreference(CWnd* parent)
@@ -43,34 +39,23 @@ CPreference::CPreference(CWnd* parent)
 CPreference::~CPreference() = default;
 
 void CPreference::BuildFromSkin() {
-  const UniqueBitmap over = LoadScreenSheet(kScreen, u"Over");
-  const UniqueBitmap down = LoadScreenSheet(kScreen, u"Down");
-  const UniqueBitmap disabled = LoadScreenSheet(kScreen, u"Disabled");
-  SIZE size{};
-  background_ = LoadScreenSheet(kScreen, u"Main", &size);
-  MakeFrameless(m_hWnd, size);
-
-  auto place = [&](CBitmapBtn& button, const SkinEntry& entry) {
-    const RECT rect = RectOf(entry);
-    if (built_)
-      button.MoveWindow(rect);
-    else
-      button.CreateButton(rect, m_hWnd, 0);
-    button.LoadStateImages(background_.get(), over.get(), down.get(), disabled.get(), rect);
-  };
-  place(close_, EntryAt(u"1"));
-  const SkinEntry ok = EntryAt(u"2");
-  place(ok_, ok);
-  ok_.SetButtonText(Wide(ok.text), 0);
-  ok_.SetTipText(Wide(ok.text), true);
-  const SkinEntry language = EntryAt(u"3");
-  place(language_, language);
+  LoadSheets(kScreen);
+  Place(close_, EntryRect(kPositions, u"1"));
+  PlaceAt(ok_, kPositions, u"2");
+  const RECT language = EntryRect(kPositions, u"3");
+  Place(language_, language);
   language_.SetTextAlign(kAlignLeft);
   language_.SetTextRect(kLanguageCaptionLeft, kLanguageCaptionTop,
                         language.right - language.left - kLanguageArrowRoom,
                         language.bottom - language.top);
   ShowLanguageName();
-  built_ = true;
+  SetEndButtons(close_, ok_, nullptr);
+  sheets_.ReleaseButtonSheets();
+  ClearTexts();
+  AddText(kPositions, u"11", 21, kTextFormat);
+  AddText(kPositions, u"12", 18, kTextFormat);
+  AddText(kPositions, u"13", 18, kTextFormat);
+  AddText(kPositions, u"14", 18, kRightTextFormat);
   Invalidate();
 }
 
@@ -108,17 +93,6 @@ void CPreference::OnLanguagePick(int value) {
   LoadInterfaceFontFace();
   BuildFromSkin();
   if (onLanguageChanged) onLanguageChanged(index);
-}
-
-void CPreference::PaintContent(HDC dc) {
-  {
-    const SelectScope select(dc, CachedFont(21, FW_NORMAL, InterfaceFace()));
-    DrawSkinText(dc, kPositions, u"11", kTextFormat);
-  }
-  const SelectScope select(dc, CachedFont(18, FW_NORMAL, InterfaceFace()));
-  DrawSkinText(dc, kPositions, u"12", kTextFormat);
-  DrawSkinText(dc, kPositions, u"13", kTextFormat);
-  DrawSkinText(dc, kPositions, u"14", kRightTextFormat);
 }
 
 LRESULT CPreference::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -32,13 +32,11 @@ class CPreference : public CSkinDialog {
   // Creates the buttons on the first call; later calls move them and give
   // them the faces and texts of the current skin file.
   void BuildFromSkin() override;
-  void PaintContent(HDC dc) override;
 
  private:
   void ShowLanguageName();
   void OpenLanguageMenu();
   void OnLanguagePick(int value);
 
-  bool built_ = false;
-  CBitmapBtn language_;
+  CBitmapBtn close_, ok_, language_;
 };

@@ -29,27 +29,15 @@ CWarnDlg::~CWarnDlg() = default;
 
 void CWarnDlg::BuildFromSkin() {
   const bool confirm = m_nMessage == kWarnConfirmReset;
-  DialogSheets sheets;
-  sheets.Load(confirm ? u"WARN_SCREEN2" : u"WARN_SCREEN");
-  MakeFrameless(m_hWnd, sheets.size);
-  sheets.PlaceButton(close_, RectOf(DialogEntry(kPositions, u"1")), m_hWnd);
+  LoadSheets(confirm ? u"WARN_SCREEN2" : u"WARN_SCREEN");
+  Place(close_, EntryRect(kPositions, u"1"));
   const SkinEntry ok = DialogEntry(kPositions, u"2");
   RECT okRect = RectOf(ok);
   if (confirm) OffsetRect(&okRect, kConfirmOkShift, 0);
-  PlaceLabelled(sheets, ok_, ok, okRect);
-  if (confirm) {
-    const SkinEntry cancel = DialogEntry(kPositions, u"3");
-    PlaceLabelled(sheets, cancel_, cancel, RectOf(cancel));
-  }
-  background_ = std::move(sheets.main);
-}
-
-void CWarnDlg::PaintContent(HDC dc) {
-  {
-    const SelectScope select(dc, CachedFont(21, FW_NORMAL, InterfaceFace()));
-    DrawSkinText(dc, kPositions, u"11", DT_WORDBREAK);
-  }
-  const SelectScope select(dc, CachedFont(18, FW_NORMAL, InterfaceFace()));
+  PlaceLabelled(ok_, ok, okRect);
+  if (confirm) PlaceAt(cancel_, kPositions, u"3");
+  SetEndButtons(close_, ok_, cancel_);
+  AddText(kPositions, u"11", 21, DT_WORDBREAK);
   const std::u16string text = ReadSkinValue(u"WARN_TEXT", U16(std::to_wstring(m_nMessage)));
-  DrawSkinText(dc, kPositions, u"12", DT_WORDBREAK, text);
+  AddText(kPositions, u"12", 18, DT_WORDBREAK, text);
 }

@@ -18,7 +18,9 @@ class CWarnDlg : public CSkinDialog {
 
  protected:
   void BuildFromSkin() override;
-  void PaintContent(HDC dc) override;
+
+ private:
+  CBitmapBtn close_, ok_, cancel_;
 };
 
 // Runs the warning dialog with message `message` over `owner`; its result.

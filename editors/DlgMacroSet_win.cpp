@@ -33,25 +33,23 @@ constexpr const char16_t* kRepeatKeys[] = {u"13", u"14", u"15", u"16"};
 }  // namespace
 
 CDlgMacroSet::CDlgMacroSet(CWnd* owner, const Library& macros, int position)
-    : CDialog(IDD_MACRO_EDITOR, owner),
+    : CEditorDialog(owner),
       macros_(macros),
       draft_(OpenMacro(macros, position, GetFuncString(kTextMacroWord))) {}
 
 CDlgMacroSet::~CDlgMacroSet() = default;
 
 void CDlgMacroSet::BuildFromSkin() {
-  sheets_.Load(u"MACRO_EDIT_SCREEN");
-  ShapeEditorWindow(m_hWnd);
+  LoadEditorSheets(kMacroScreen);
   const struct {
     CBitmapBtn2& button;
     const char16_t* key;
   } buttons[] = {{close_, u"1"},  {cancel_, u"2"}, {save_, u"3"},   {record_, u"5"},
                  {modify_, u"6"}, {delete_, u"7"}, {moveUp_, u"8"}, {moveDown_, u"9"}};
-  for (const auto& b : buttons) PlaceEditorButton(b.button, m_hWnd, sheets_, kPositions, b.key);
-  for (int i = 0; i < 3; ++i)
-    PlaceEditorButton(delayModes_[i], m_hWnd, sheets_, kPositions, kDelayModeKeys[i]);
-  for (int i = 0; i < 4; ++i)
-    PlaceEditorButton(repeatTypes_[i], m_hWnd, sheets_, kPositions, kRepeatKeys[i]);
+  for (const auto& b : buttons) PlaceAt(b.button, kPositions, b.key);
+  for (int i = 0; i < 3; ++i) PlaceAt(delayModes_[i], kPositions, kDelayModeKeys[i]);
+  for (int i = 0; i < 4; ++i) PlaceAt(repeatTypes_[i], kPositions, kRepeatKeys[i]);
+  SetEndButtons(close_, nullptr, cancel_);
   record_.SetMaskRegion(Paths().programFolder + L"skins\\Btn_Mask4.bmp");
 
   PlaceEditorBox(name_, m_hWnd, EntryRect(kPositions, u"19"), kBoxFontHeight);
@@ -62,6 +60,9 @@ void CDlgMacroSet::BuildFromSkin() {
   countBox_.SetSignedDigitsOnly();
   list_.CreateList(EntryRect(kPositions, u"22"), m_hWnd);
   sheets_.ReleaseButtonSheets();
+  // The title, the labels and the hint.
+  AddEditorTexts(kPositions, u"26",
+                 {u"27", u"28", u"29", u"30", u"31", u"32", u"33", u"34", u"35", u"36", u"40"});
 
   // A delay row reads prefix, number, a blank and suffix.
   delayPrefix_ = ParseSkinEntry(ReadSkinValue(kPositions, u"22")).name;
@@ -69,10 +70,7 @@ void CDlgMacroSet::BuildFromSkin() {
 }
 
 BOOL CDlgMacroSet::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(WidePtr(kMacroWindowTitle));
-  BuildFromSkin();
-  CenterWindow(parent_ ? parent_->GetSafeHwnd() : nullptr);
+  CEditorDialog::OnInitDialog();
 
   hook_ = std::make_unique<KBHookLibrary>(Paths().programFolder);
   hook_->Install(m_hWnd);
@@ -277,9 +275,10 @@ BOOL CDlgMacroSet::OnCommand(WPARAM wParam, LPARAM lParam) {
     UpdateSaveButton();
     return TRUE;
   }
-  if (!sender || HIWORD(wParam) != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+  if (!sender || HIWORD(wParam) != BN_CLICKED) return CEditorDialog::OnCommand(wParam, lParam);
   CloseCurrentPopupMenu();
   CloseDelayEditor();
+  if (CEditorDialog::OnCommand(wParam, lParam)) return TRUE;  // close and Cancel
   if (sender == record_.GetSafeHwnd()) {
     StartRecording(!recorder_.recording);
   } else if (sender == modify_.GetSafeHwnd()) {
@@ -292,8 +291,6 @@ BOOL CDlgMacroSet::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (MoveDownAllowed(draft_.events, list_.GetCurSel())) RunGroupEdit(GroupEdit::kMoveDown);
   } else if (sender == save_.GetSafeHwnd()) {
     Save();
-  } else if (sender == cancel_.GetSafeHwnd() || sender == close_.GetSafeHwnd()) {
-    EndDialog(IDCANCEL);
   } else {
     for (int i = 0; i < 3; ++i)
       if (sender == delayModes_[i].GetSafeHwnd()) SelectDelayMode(static_cast<DelayMode>(i));
@@ -305,21 +302,12 @@ BOOL CDlgMacroSet::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CDlgMacroSet::PreTranslateMessage(MSG* msg) {
   if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
-    return CDialog::PreTranslateMessage(msg);
+    return CEditorDialog::PreTranslateMessage(msg);
   // Keys pressed while recording are the macro, not typing.
   if (recorder_.recording) return TRUE;
   if (IsEnterOrEscape(*msg)) return TRUE;
   if (msg->message == WM_KEYUP) CapBoxesOnKeyRelease();
-  return CDialog::PreTranslateMessage(msg);
-}
-
-void CDlgMacroSet::OnPaint() {
-  BufferedPaint buffer(m_hWnd);
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, sheets_.main.get(), 0, 0);
-  // The title, the labels and the hint.
-  PaintEditorTexts(dc, kPositions, u"26",
-                   {u"27", u"28", u"29", u"30", u"31", u"32", u"33", u"34", u"35", u"36", u"40"});
+  return CEditorDialog::PreTranslateMessage(msg);
 }
 
 LRESULT CDlgMacroSet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -335,11 +323,6 @@ LRESULT CDlgMacroSet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       blinkOn_ = !blinkOn_;
       record_.SetCheck(blinkOn_);
       return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
-    case WM_PAINT:
-      OnPaint();
-      return 0;
     case WM_LBUTTONDOWN:
       CloseCurrentPopupMenu();
       break;
@@ -353,5 +336,5 @@ LRESULT CDlgMacroSet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return CDialog::WindowProc(message, wParam, lParam);
+  return CEditorDialog::WindowProc(message, wParam, lParam);
 }

@@ -11,7 +11,6 @@
 #include "editors/EditorSkin_win.h"
 #include "editors/ListBoxMacro_win.h"
 #include "editors/Rename_win.h"
-#include "framework/Dialog_win.h"
 #include "macro/EditorDrafts.h"
 #include "macro/Recording.h"
 
@@ -21,7 +20,7 @@ class KBHookLibrary;
 constexpr UINT_PTR TIMER_RECORD_BLINK = 50010;
 constexpr UINT kRecordBlinkMs = 500;
 
-class CDlgMacroSet : public CDialog {
+class CDlgMacroSet : public CEditorDialog {
  public:
   // Opens on the macro at a list position of `macros`, or on a new one
   // (position kNewRecord).
@@ -41,8 +40,10 @@ class CDlgMacroSet : public CDialog {
   BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+ protected:
+  void BuildFromSkin() override;
+
  private:
-  void BuildFromSkin();
   void FillList(int select);
   void StartRecording(bool on);
   // The record button, the hook and the other controls for recording or not.
@@ -62,7 +63,6 @@ class CDlgMacroSet : public CDialog {
   void SelectRepeatType(int type);
   void CapBoxesOnKeyRelease();
   void Save();
-  void OnPaint();
 
   const Library& macros_;
   MacroDraft draft_;
@@ -74,7 +74,6 @@ class CDlgMacroSet : public CDialog {
   std::unique_ptr<CRename> delayEditor_;
   int delayRow_ = -1;  // the row the delay editor was opened on
 
-  EditorSheets sheets_;
   CBitmapBtn2 close_, cancel_, save_, record_;
   CBitmapBtn2 modify_, delete_, moveUp_, moveDown_;
   CBitmapBtn2 delayModes_[3];

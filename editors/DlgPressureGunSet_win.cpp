@@ -37,20 +37,20 @@ RECT Shifted(RECT rect, int dx) {
 }  // namespace
 
 CDlgPressureGunSet::CDlgPressureGunSet(CWnd* owner, const Library& patterns, int position)
-    : CDialog(IDD_MACRO_EDITOR, owner),
+    : CEditorDialog(owner),
       patterns_(patterns),
       draft_(OpenPattern(patterns, position, GetFuncString(kTextPatternWord))) {}
 
 CDlgPressureGunSet::~CDlgPressureGunSet() = default;
 
 void CDlgPressureGunSet::BuildFromSkin() {
-  sheets_.Load(u"PRESSUREGUN_EDIT_SCREEN");
-  ShapeEditorWindow(m_hWnd);
-  PlaceEditorButton(close_, m_hWnd, sheets_, kPositions, u"1");
-  PlaceEditorButton(cancel_, m_hWnd, sheets_, kPositions, u"2");
-  PlaceEditorButton(save_, m_hWnd, sheets_, kPositions, u"3");
-  PlaceEditorButton(shotCount_, m_hWnd, sheets_, kPositions, u"4");
-  shotCount_.SetCaptionStyle(kCaption2Left);
+  LoadEditorSheets(u"PRESSUREGUN_EDIT_SCREEN");
+  PlaceAt(close_, kPositions, u"1");
+  PlaceAt(cancel_, kPositions, u"2");
+  PlaceAt(save_, kPositions, u"3");
+  PlaceAt(shotCount_, kPositions, u"4");
+  SetEndButtons(close_, nullptr, cancel_);
+  shotCount_.SetCaptionStyle(kAlignLeft);
   shotCount_.SetTextIndent(kShotCaptionIndent);
   PlaceEditorBox(name_, m_hWnd, EntryRect(kPositions, u"19"), kNameFontHeight);
   name_.SetLimitText(static_cast<int>(kMaxStringUnits));
@@ -68,18 +68,16 @@ void CDlgPressureGunSet::BuildFromSkin() {
   for (std::size_t r = 0; r < kStepRows.size(); ++r) {
     const RECT rect = EntryRect(kPositions, kStepRows[r].skinKey);
     UnionRect(&columnArea_, &columnArea_, &rect);
-    for (Column& column : columns_) PlaceEditorButton(column.steps[r], m_hWnd, sheets_, rect, rect);
+    for (Column& column : columns_) Place(column.steps[r], rect);
   }
   sheets_.ReleaseButtonSheets();
   chart_.Load(kPositions, u"11", kSkinsFolder);
   steps_.Load(kPositions, u"12", kSkinsFolder);
+  AddEditorTexts(kPositions, u"30", {u"31", u"32", u"33", u"34", u"35"});
 }
 
 BOOL CDlgPressureGunSet::OnInitDialog() {
-  CDialog::OnInitDialog();
-  SetWindowText(WidePtr(kMacroWindowTitle));
-  BuildFromSkin();
-  CenterWindow(parent_ ? parent_->GetSafeHwnd() : nullptr);
+  CEditorDialog::OnInitDialog();
 
   name_.SetWindowText(Wide(draft_.name));
   name_.EnableWindow(draft_.nameEditable);
@@ -162,7 +160,7 @@ void CDlgPressureGunSet::Save() {
 
 BOOL CDlgPressureGunSet::OnCommand(WPARAM wParam, LPARAM lParam) {
   const HWND sender = reinterpret_cast<HWND>(lParam);
-  if (!sender || HIWORD(wParam) != BN_CLICKED) return CDialog::OnCommand(wParam, lParam);
+  if (!sender || HIWORD(wParam) != BN_CLICKED) return CEditorDialog::OnCommand(wParam, lParam);
   const bool menuWasOpen = CurrentPopupMenu != nullptr;
   CloseCurrentPopupMenu();
   if (sender == shotCount_.GetSafeHwnd()) {
@@ -170,10 +168,7 @@ BOOL CDlgPressureGunSet::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!menuWasOpen) OpenShotMenu();
   } else if (sender == save_.GetSafeHwnd()) {
     Save();
-  } else if (sender == cancel_.GetSafeHwnd() || sender == close_.GetSafeHwnd()) {
-    closing_ = true;
-    EndDialog(IDCANCEL);
-  } else {
+  } else if (!CEditorDialog::OnCommand(wParam, lParam)) {  // close and Cancel end it
     for (int k = 0; k < kMaxShots; ++k)
       for (std::size_t r = 0; r < kStepRows.size(); ++r)
         if (sender == columns_[k].steps[r].GetSafeHwnd()) Step(static_cast<int>(r), k);
@@ -183,17 +178,19 @@ BOOL CDlgPressureGunSet::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 BOOL CDlgPressureGunSet::PreTranslateMessage(MSG* msg) {
   if (msg->message < WM_KEYFIRST || msg->message > WM_KEYLAST)
-    return CDialog::PreTranslateMessage(msg);
+    return CEditorDialog::PreTranslateMessage(msg);
   // The dialog never closes on Enter or Escape.
   if (IsEnterOrEscape(*msg)) return TRUE;
   if (msg->message == WM_KEYUP && !closing_) NormaliseBoxes();
-  return CDialog::PreTranslateMessage(msg);
+  return CEditorDialog::PreTranslateMessage(msg);
 }
 
-void CDlgPressureGunSet::OnPaint() {
-  BufferedPaint buffer(m_hWnd);
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, sheets_.main.get(), 0, 0);
+void CDlgPressureGunSet::OnCancel() {
+  closing_ = true;
+  CEditorDialog::OnCancel();
+}
+
+void CDlgPressureGunSet::PaintContent(HDC dc) {
   // Columns beside the first show its frames at their own places.
   if (sheets_.main) {
     const UniqueDC sheet = UniqueDC::Compatible(dc);
@@ -206,7 +203,6 @@ void CDlgPressureGunSet::OnPaint() {
   }
   chart_.Draw(dc);
   steps_.Draw(dc);
-  PaintEditorTexts(dc, kPositions, u"30", {u"31", u"32", u"33", u"34", u"35"});
 }
 
 LRESULT CDlgPressureGunSet::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -214,11 +210,6 @@ LRESULT CDlgPressureGunSet::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     case UM_MENU_PICK:
       // A root menu's pick: the entry's value in the high word.
       if (LOWORD(lParam) == 0) OnShotPicked(HIWORD(lParam));
-      return 0;
-    case WM_ERASEBKGND:
-      return TRUE;
-    case WM_PAINT:
-      OnPaint();
       return 0;
     case WM_LBUTTONDOWN:
       CloseCurrentPopupMenu();
@@ -230,5 +221,5 @@ LRESULT CDlgPressureGunSet::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     default:
       break;
   }
-  return CDialog::WindowProc(message, wParam, lParam);
+  return CEditorDialog::WindowProc(message, wParam, lParam);
 }

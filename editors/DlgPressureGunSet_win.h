@@ -8,12 +8,11 @@
 #include "controls/BitmapBtn2_win.h"
 #include "controls/ClrEdit_win.h"
 #include "editors/EditorSkin_win.h"
-#include "framework/Dialog_win.h"
 #include "macro/EditorDrafts.h"
 #include "macro/RecoilLayout.h"
 #include "skin/SkinDraw_win.h"
 
-class CDlgPressureGunSet : public CDialog {
+class CDlgPressureGunSet : public CEditorDialog {
  public:
   // Opens on the pattern at a list position of `patterns`, or on a new one
   // (position kNewRecord).
@@ -32,6 +31,11 @@ class CDlgPressureGunSet : public CDialog {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
   BOOL PreTranslateMessage(MSG* msg) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void OnCancel() override;
+
+ protected:
+  void BuildFromSkin() override;
+  void PaintContent(HDC dc) override;
 
  private:
   struct Column {
@@ -39,21 +43,18 @@ class CDlgPressureGunSet : public CDialog {
     CBitmapBtn2 steps[6];  // in the order of kStepRows
   };
 
-  void BuildFromSkin();
   void LayOutColumns();
   void OpenShotMenu();
   void OnShotPicked(int entry);
   void Step(int row, int column);
   void NormaliseBoxes();
   void Save();
-  void OnPaint();
 
   const Library& patterns_;
   PatternDraft draft_;
   bool saved_ = false;
   bool closing_ = false;
 
-  EditorSheets sheets_;
   SkinPicture chart_, steps_;
   RECT columnArea_{};  // column 0's boxes and buttons, copied beside it for the others
   CBitmapBtn2 close_, cancel_, save_, shotCount_;

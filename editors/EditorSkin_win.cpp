@@ -3,11 +3,12 @@
 #include <algorithm>
 
 #include "controls/ControlDraw_win.h"
+#include "device/WindowTitles.h"
 #include "dialogs/WarnDlg_win.h"
+#include "framework/ResourceIds.h"
 #include "settings/WideText_win.h"
 #include "skin/ProgramPaths_win.h"
 #include "skin/SkinDraw_win.h"
-#include "skin/SkinImages_win.h"
 
 namespace {
 
@@ -17,35 +18,17 @@ constexpr int kTextFontHeight = 16;
 
 }  // namespace
 
-void ShapeEditorWindow(HWND window) {
-  SIZE size{};
-  const UniqueBitmap mask = LoadScreenSheet(kMacroScreen, u"Mask", &size);
-  if (!mask) return;
-  SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy,
-               SWP_NOZORDER | SWP_NOMOVE | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  ApplyWindowOutline(window, mask.get());
-}
+CEditorDialog::CEditorDialog(CWnd* owner)
+    : CSkinDialog(IDD_MACRO_EDITOR, owner, kMacroWindowTitle) {}
 
-RECT EntryRect(std::u16string_view section, std::u16string_view key) {
-  const SkinEntry entry = ParseSkinEntry(ReadSkinValue(section, key));
-  return RECT{entry.left, entry.top, entry.right, entry.bottom};
-}
-
-void PlaceEditorButton(CBitmapBtn2& button, HWND parent, const EditorSheets& sheets,
-                       const RECT& rect, const RECT& faceRect) {
-  if (!button.GetSafeHwnd()) button.CreateButton(rect, parent, 0);
-  button.MoveWindow(rect);
-  button.LoadStateImages(sheets.main.get(), sheets.over.get(), sheets.down.get(),
-                         sheets.disabled.get(), faceRect);
-}
-
-RECT PlaceEditorButton(CBitmapBtn2& button, HWND parent, const EditorSheets& sheets,
-                       std::u16string_view section, std::u16string_view key) {
-  const SkinEntry entry = ParseSkinEntry(ReadSkinValue(section, key));
-  const RECT rect{entry.left, entry.top, entry.right, entry.bottom};
-  PlaceEditorButton(button, parent, sheets, rect, rect);
-  button.SetButtonText(Wide(entry.text));
-  return rect;
+void CEditorDialog::AddEditorTexts(std::u16string_view section, std::u16string_view title,
+                                   const std::vector<std::u16string_view>& labels) {
+  constexpr UINT kLine = DT_SINGLELINE | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS;
+  AddText(section, title, kTitleFontHeight, kLine);
+  for (std::u16string_view key : labels) {
+    const bool wraps = ReadSkinValue(section, key).find(u"\\r\\n") != std::u16string::npos;
+    AddText(section, key, kTextFontHeight, wraps ? DT_LEFT | DT_NOPREFIX | DT_WORDBREAK : kLine);
+  }
 }
 
 void PlaceEditorBox(CClrEdit& box, HWND parent, const RECT& rect, int fontHeight) {
@@ -62,22 +45,6 @@ void PlaceEditorBox(CClrEdit& box, HWND parent, const RECT& rect, int fontHeight
                   reinterpret_cast<WPARAM>(CachedFont(fontHeight, FW_NORMAL, InterfaceFace())));
   // No margins inside the edit either.
   if (narrow) box.SendMessage(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-}
-
-void PaintEditorTexts(HDC dc, std::u16string_view section, std::u16string_view title,
-                      const std::vector<std::u16string_view>& labels) {
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  constexpr UINT kLine = DT_SINGLELINE | DT_LEFT | DT_NOPREFIX | DT_END_ELLIPSIS;
-  {
-    const SelectScope font(dc, CachedFont(kTitleFontHeight, FW_NORMAL, InterfaceFace()));
-    DrawSkinText(dc, section, title, kLine);
-  }
-  const SelectScope font(dc, CachedFont(kTextFontHeight, FW_NORMAL, InterfaceFace()));
-  for (std::u16string_view key : labels) {
-    const bool wraps = ReadSkinValue(section, key).find(u"\\r\\n") != std::u16string::npos;
-    DrawSkinText(dc, section, key, wraps ? DT_LEFT | DT_NOPREFIX | DT_WORDBREAK : kLine);
-  }
 }
 
 std::u16string BoxText(const CWnd& box) { return U16(box.GetWindowText()); }

@@ -23,15 +23,6 @@ constexpr int kRepeatArrowRoom = 28;
 constexpr int kCountTextDrop = 3;
 constexpr DWORD kCountBoxStyle = WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL | ES_NUMBER;
 
-RECT EntryRect(std::u16string_view key) {
-  const SkinEntry entry = ParseSkinEntry(ReadSkinValue(kPositions, key));
-  return RECT{entry.left, entry.top, entry.right, entry.bottom};
-}
-
-std::wstring EntryText(std::u16string_view key) {
-  return Wide(ParseSkinEntry(ReadSkinValue(kPositions, key)).text);
-}
-
 // The colour of a sheet at a point: the count box takes its field's colour.
 COLORREF SheetColourAt(HBITMAP sheet, POINT point) {
   if (!sheet) return RGB(0, 0, 0);
@@ -44,7 +35,7 @@ COLORREF SheetColourAt(HBITMAP sheet, POINT point) {
 }  // namespace
 
 CSelEntryDlg::CSelEntryDlg(CWnd* owner, const Library& library, const SelectionStart& start)
-    : CDialogEx(IDD_SELECT_ENTRY, owner),
+    : CSkinDialog(IDD_SELECT_ENTRY, owner, nullptr),
       library_(library),
       start_(start),
       position_(start.position),
@@ -53,49 +44,36 @@ CSelEntryDlg::CSelEntryDlg(CWnd* owner, const Library& library, const SelectionS
 CSelEntryDlg::~CSelEntryDlg() = default;
 
 void CSelEntryDlg::BuildFromSkin() {
-  const UniqueBitmap down = LoadScreenSheet(kScreen, u"Down");
-  const UniqueBitmap over = LoadScreenSheet(kScreen, u"Over");
-  const UniqueBitmap disabled = LoadScreenSheet(kScreen, u"Disabled");
-  SIZE size{};
-  background_ = LoadScreenSheet(kScreen, u"Main", &size);
-  SetWindowPos(m_hWnd, nullptr, 0, 0, size.cx, size.cy, SWP_NOZORDER | SWP_NOACTIVATE);
-
-  auto place = [&](CBitmapBtn& button, std::u16string_view key) {
-    const RECT rect = EntryRect(key);
-    button.CreateButton(rect, m_hWnd, 0);
-    button.LoadStateImages(background_.get(), over.get(), down.get(), disabled.get(), rect);
-    const std::wstring text = EntryText(key);
-    if (!text.empty()) {
-      button.SetButtonText(text);
-      button.SetTipText(text, true);
-    }
-  };
-  place(close_, u"1");
-  place(cancel_, u"2");
-  place(ok_, u"3");
-  place(repeatButton_, u"4");
+  LoadSheets(kScreen);
+  PlaceAt(close_, kPositions, u"1");
+  PlaceAt(cancel_, kPositions, u"2");
+  PlaceAt(ok_, kPositions, u"3");
+  const RECT repeatRect = PlaceAt(repeatButton_, kPositions, u"4");
   repeatButton_.SetTextAlign(kAlignLeft);
-  const RECT repeatRect = EntryRect(u"4");
   repeatButton_.SetTextRect(kRepeatCaptionLeft, 0,
                             repeatRect.right - repeatRect.left - kRepeatArrowRoom,
                             repeatRect.bottom - repeatRect.top);
+  SetEndButtons(close_, ok_, cancel_);
 
-  const RECT countRect = EntryRect(u"5");
+  const RECT countRect = EntryRect(kPositions, u"5");
   // The edit keeps its text at the top: it sits lower inside the drawn box.
   const RECT countEdit{countRect.left + 2, countRect.top + kCountTextDrop, countRect.right - 2,
                        countRect.bottom - 1};
   countBox_.Create(kCountBoxStyle, countEdit, m_hWnd, 0);
   countBox_.SetLimitText(2);
   countBox_.m_backgroundColour = SheetColourAt(
-      background_.get(),
+      sheets_.main.get(),
       POINT{(countRect.left + countRect.right) / 2, (countRect.top + countRect.bottom) / 2});
   countBox_.SendMessage(WM_SETFONT,
                         reinterpret_cast<WPARAM>(CachedFont(18, FW_NORMAL, InterfaceFace())), TRUE);
 
-  list_.CreateList(EntryRect(u"6"), m_hWnd);
+  list_.CreateList(EntryRect(kPositions, u"6"), m_hWnd);
   list_.SetListDarkColours();
   list_.SetListTallRows();
   list_.SetListWhiteText();
+  sheets_.ReleaseButtonSheets();
+  AddText(kPositions, HeadingKey(), 21, DT_SINGLELINE | DT_END_ELLIPSIS, {}, FW_BOLD);
+  AddText(kPositions, u"13", 18, DT_SINGLELINE | DT_END_ELLIPSIS);
 }
 
 void CSelEntryDlg::FillList() {
@@ -110,11 +88,9 @@ void CSelEntryDlg::ShowRepeat() {
 }
 
 BOOL CSelEntryDlg::OnInitDialog() {
-  CDialogEx::OnInitDialog();
-  BuildFromSkin();
+  CSkinDialog::OnInitDialog();
   FillList();
   ShowRepeat();
-  CenterWindow(parent_ ? parent_->GetSafeHwnd() : nullptr);
   return TRUE;
 }
 
@@ -162,15 +138,8 @@ BOOL CSelEntryDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const bool menuWasOpen = CurrentPopupMenu != nullptr;
   CloseCurrentPopupMenu();
   if (HIWORD(wParam) != BN_CLICKED) return FALSE;
-  if (sender == close_.GetSafeHwnd() || sender == cancel_.GetSafeHwnd()) {
-    EndDialog(IDCANCEL);
-  } else if (sender == ok_.GetSafeHwnd()) {
-    OnOK();
-  } else if (sender == repeatButton_.GetSafeHwnd()) {
-    if (!menuWasOpen) OpenRepeatMenu();
-  } else {
-    return FALSE;
-  }
+  if (sender != repeatButton_.GetSafeHwnd()) return CSkinDialog::OnCommand(wParam, lParam);
+  if (!menuWasOpen) OpenRepeatMenu();
   return TRUE;
 }
 
@@ -189,30 +158,11 @@ BOOL CSelEntryDlg::PreTranslateMessage(MSG* msg) {
   if (msg->hwnd == countBox_.GetSafeHwnd() &&
       (msg->message == WM_KEYDOWN || msg->message == WM_KEYUP))
     ReadCountBox();
-  return CDialogEx::PreTranslateMessage(msg);
-}
-
-void CSelEntryDlg::OnPaint() {
-  BufferedPaint buffer(m_hWnd);
-  HDC dc = buffer.dc();
-  DrawBitmap(dc, background_.get(), 0, 0);
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, RGB(255, 255, 255));
-  {
-    const SelectScope font(dc, CachedFont(21, FW_BOLD, InterfaceFace()));
-    DrawSkinText(dc, kPositions, HeadingKey(), DT_SINGLELINE | DT_END_ELLIPSIS);
-  }
-  const SelectScope font(dc, CachedFont(18, FW_NORMAL, InterfaceFace()));
-  DrawSkinText(dc, kPositions, u"13", DT_SINGLELINE | DT_END_ELLIPSIS);
+  return CSkinDialog::PreTranslateMessage(msg);
 }
 
 LRESULT CSelEntryDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return TRUE;
-    case WM_PAINT:
-      OnPaint();
-      return 0;
     case UM_MENU_PICK:
       OnMenuPick(lParam);
       return 0;
@@ -229,5 +179,5 @@ LRESULT CSelEntryDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return CDialogEx::WindowProc(message, wParam, lParam);
+  return CSkinDialog::WindowProc(message, wParam, lParam);
 }

@@ -10,13 +10,12 @@
 #include "controls/BitmapBtn_win.h"
 #include "controls/ClrEdit_win.h"
 #include "controls/ListBoxEx_win.h"
-#include "framework/Dialog_win.h"
-#include "framework/Paint_win.h"
+#include "dialogs/DialogSkin_win.h"
 #include "macro/SelectionRules.h"
 
 class Library;
 
-class CSelEntryDlg : public CDialogEx {
+class CSelEntryDlg : public CSkinDialog {
  public:
   // The list shows `library`'s names; the pop-up starts as `start` says.
   CSelEntryDlg(CWnd* owner, const Library& library, const SelectionStart& start);
@@ -41,9 +40,9 @@ class CSelEntryDlg : public CDialogEx {
  protected:
   // "SEL_MACRO_POS" key of the heading text.
   virtual std::u16string_view HeadingKey() const = 0;
+  void BuildFromSkin() override;
 
  private:
-  void BuildFromSkin();
   void FillList();
   void ShowRepeat();
   void OpenRepeatMenu();
@@ -51,13 +50,11 @@ class CSelEntryDlg : public CDialogEx {
   void OnListSelect(WPARAM row);
   // The count box read into the count; more than 15 becomes 15 in the box too.
   void ReadCountBox();
-  void OnPaint();
 
   const Library& library_;
   SelectionStart start_;
   int position_;
   RepeatChoice repeat_;
-  UniqueBitmap background_;
   CBitmapBtn close_;
   CBitmapBtn cancel_;
   CBitmapBtn ok_;
