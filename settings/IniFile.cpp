@@ -407,7 +407,10 @@ std::string IniFile::Serialize() const {
   bytes.reserve(2 + 2 * units);
   bool first = true;
   for (const Section& section : sections_) {
-    if (section.name.size != 0 || !first) {
+    // The keys before the first header make a section without a name, so its
+    // header can go; but a nameless header without keys must stay, or a later
+    // "[]" section, which look-ups never reached, would be read in its place.
+    if (section.name.size != 0 || !first || section.entries.empty()) {
       if (!first) AppendUtf16Le(bytes, u"\r\n");
       AppendUtf16Le(bytes, u"[");
       AppendUtf16Le(bytes, View(section.name));

@@ -102,6 +102,33 @@ TEST(IniFile, AValueReadsBackAsWrittenAlsoBetweenQuoteMarksOrBlanks) {
   }
 }
 
+TEST(IniFile, TheFirstNamelessSectionStaysTheOneReadWhenWritten) {
+  // Keys before the first header and a "[]" header make the same section, so
+  // the file is written without that header; only the first nameless section
+  // is read. Written without its header, a first "[]" that holds no keys
+  // would hand its place to a later "[]", whose keys were never read.
+  const struct {
+    std::string file;
+    std::u16string key;
+    std::u16string read;  // what a read gives, before and after the write
+    std::string written;
+  } cases[] = {
+      {"[]\r[]\n=\"", u"", u"absent", "[]\r\n\r\n[]\r\n=\"\r\n"},
+      {"[]\r\n[]\r\nk=late\r\n", u"k", u"absent", "[]\r\n\r\n[]\r\nk=late\r\n"},
+      {"[][\r\n[S]\r\nk=v\r\n[]\r\nk=late\r\n", u"k", u"absent",
+       "[]\r\n\r\n[S]\r\nk=v\r\n\r\n[]\r\nk=late\r\n"},
+      {"top=1\r\n[]\r\ntop=late\r\n", u"top", u"1", "top=1\r\n\r\n[]\r\ntop=late\r\n"},
+      {"[]\r\nk=v\r\n[]\r\nk=late\r\n", u"k", u"v", "k=v\r\n\r\n[]\r\nk=late\r\n"},
+  };
+  for (const auto& c : cases) {
+    const IniFile ini = IniFile::FromBytes(c.file);
+    EXPECT_EQ(ini.ReadString(u"", c.key, u"absent"), c.read) << c.file;
+    EXPECT_EQ(ini.Serialize(), Utf16File(c.written)) << c.file;
+    const IniFile again = IniFile::FromBytes(ini.Serialize());
+    EXPECT_EQ(again.ReadString(u"", c.key, u"absent"), c.read) << c.file;
+  }
+}
+
 TEST(IniFile, DecodesTheThreeEncodings) {
   const std::string utf8 = "[S]\r\nName=Žluťoučký kůň ✓\r\n";
   const std::u16string want = u"Žluťoučký kůň ✓";
