@@ -129,3 +129,33 @@ def test_cancelling_the_pop_up_changes_nothing(program, tmp_path):
     wait_until(lambda: window_gone(popup), 10, what="the pop-up to close")
     journal, _ = apply_and_read(program)
     assert journal[4]["code"] == 0xA4
+
+
+def no_popup_comes(seconds=2.0):
+    """Whether no selection pop-up opens within a few seconds."""
+    try:
+        wait_window_of_size(SELECT_SIZE, seconds)
+    except AssertionError:
+        return True
+    return False
+
+
+def test_a_fifth_macro_or_pattern_button_is_refused(program, tmp_path):
+    program.start(files={"MacroSetting": macro_library(tmp_path)})
+    for row, item, list_row in ((1, 6, 0), (2, 6, 1), (3, 7, 2), (4, 6, 0)):
+        assign_through_popup(program, row, item, list_row)
+    for item in (6, 7):  # "Macro…" and "Recoil control…" for row 6
+        pick_function(program, 5, item)
+        press_warning_ok(program)
+        assert no_popup_comes(), "a pop-up opened for a fifth button"
+    # A row that holds a macro may choose another one.
+    pick_function(program, 4, 6)
+    popup = wait_window_of_size(SELECT_SIZE)
+    choose_in_popup(program, popup, 1)
+    confirm_popup(program, popup)
+
+    journal, stored = apply_and_read(program)
+    assert [b["code"] for b in journal[:6]] == [0xA0, MACRO_CODE, MACRO_CODE, PATTERN_CODE,
+                                                MACRO_CODE, 0xA3]
+    assert [b["code"] for b in stored[:6]] == [b["code"] for b in journal[:6]]
+    assert [stored[r]["library"] for r in (1, 2, 3, 4)] == [3, 7, 2, 7]
