@@ -329,9 +329,10 @@ LRESULT CQoxelDlg::OnSliderPos(WPARAM value, LPARAM id) {
 }
 
 void CQoxelDlg::OnLButtonDown(POINT point) {
+  const bool closedMenu = CurrentPopupMenu != nullptr;
   CloseCurrentPopupMenu();
   Refresh(profileBar_.FinishRename(true));
-  if (ctx_.page == PAGE_SENSITIVITY) sensitivityPage_.OnClick(point);
+  if (ctx_.page == PAGE_SENSITIVITY) sensitivityPage_.OnClick(point, closedMenu);
   if (ctx_.page == PAGE_LIGHTING) lightingPage_.OnClick(point);
   // A press on any free spot moves the window, unless it opened a menu (the
   // move would raise the window over it) or a dialog that took the release.

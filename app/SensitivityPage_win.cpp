@@ -217,7 +217,7 @@ Changes SensitivityPage::OnLevelPick(int value) {
   return kNothingChanged;
 }
 
-bool SensitivityPage::OnClick(POINT client) {
+bool SensitivityPage::OnClick(POINT client, bool closedMenu) {
   const ProfileRecord& p = ctx_.profile();
   for (int i = 0; i < kLevels; ++i) {
     if (LevelHasColour(p.dpiValue[i]) && Contains(colourRects_[i], client)) {
@@ -225,6 +225,7 @@ bool SensitivityPage::OnClick(POINT client) {
       return true;
     }
     if (Contains(levelRects_[i], client) && i == p.dpiCur) {
+      if (closedMenu) return true;
       // The level menu opens as for a click on the level's own button.
       SendMessageW(ctx_.window, WM_COMMAND, MAKEWPARAM(0, BN_CLICKED),
                    reinterpret_cast<LPARAM>(levelButtons_[i].GetSafeHwnd()));

@@ -27,7 +27,9 @@ class SensitivityPage : public MainArea {
   // A level value picked in the level menu (0..7).
   Changes OnLevelPick(int value);
   // A press on the page (colour fields, level rectangles); true when it acted.
-  bool OnClick(POINT client);
+  // A press that closed a popup menu opens no level menu: a second press on
+  // the shown level only closes the menu the first one opened.
+  bool OnClick(POINT client, bool closedMenu);
   void OnMouseMove(POINT client);
   // The device service reports the active level of a profile.
   void OnServiceLevel(int profile, int level);

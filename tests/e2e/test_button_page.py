@@ -1,7 +1,7 @@
 """The button page used like a person: function menus and their submenus,
 the primary-function rule, and the macro and pattern pop-ups, with the
 results read from the settings file and the simulator's journal."""
-from r58driver import (FUNCTION_ROW, assign_through_popup, SELECT_SIZE, WARNING_TITLE, choose_in_popup, click_screen,
+from r58driver import (FUNCTION_ROW, SELECT_ROW, assign_through_popup, SELECT_SIZE, WARNING_TITLE, choose_in_popup, click_screen,
                        confirm_popup, find_windows, hover_into_submenu, open_function_menu,
                        pick_function, pick_in_submenu, press_warning_ok, screenshot_area,
                        screenshot_window, select_popup_point, settings_dump, wait_until,
@@ -159,3 +159,29 @@ def test_a_fifth_macro_or_pattern_button_is_refused(program, tmp_path):
                                                 MACRO_CODE, 0xA3]
     assert [b["code"] for b in stored[:6]] == [b["code"] for b in journal[:6]]
     assert [stored[r]["library"] for r in (1, 2, 3, 4)] == [3, 7, 2, 7]
+
+
+def test_each_wheel_turn_over_the_pop_ups_list_scrolls_it_one_row(program, tmp_path):
+    numbers = list(range(40, 70))
+    library = write_macro_library(str(tmp_path / "MacroSetting"), [
+        (n, "Macro %d" % n, [(0x15, 1), (0x15, 0)], 0) for n in numbers])
+    program.start(files={"MacroSetting": library})
+    pick_function(program, 4, 6)
+    popup = wait_window_of_size(SELECT_SIZE)
+    left, top, right, bottom = program.skin.rect("SEL_MACRO_POS", "6")
+    assert (bottom - top) // SELECT_ROW < len(numbers), "the list must be longer than its window"
+    xdotool("mousemove", *select_popup_point(popup, program.skin, "6", dx=120,
+                                             dy=SELECT_ROW + SELECT_ROW // 2))
+    program.settle(0.3)
+    for _ in range(5):
+        xdotool("click", 5)  # wheel down
+        program.settle(0.2)
+    xdotool("click", 4)  # and one up
+    program.settle(0.5)
+    screenshot_window(popup, "popup_macro_scrolled.png")
+    choose_in_popup(program, popup, 0)  # the top row shown
+    confirm_popup(program, popup)
+    _, stored = apply_and_read(program)
+    assert stored[4]["code"] == MACRO_CODE
+    assert stored[4]["library"] == numbers[4], "four rows down, not %d" % (
+        numbers.index(stored[4]["library"]) if stored[4]["library"] in numbers else -1)
