@@ -279,6 +279,9 @@ def menus_at(program, client_point):
 def open_menu_at(program, button_point, menu_corner):
     program.click_at(button_point)
     wait_until(lambda: menus_at(program, menu_corner), 10, what="the menu to open")
+    # A button takes no second click within half a second of the click it
+    # reported (a person's next click comes later): the menu opened with that click.
+    program.settle(0.7)
 
 
 def assert_closed(program, menu_corner):
