@@ -6,7 +6,7 @@ import subprocess
 from PIL import Image, ImageChops
 
 from r58driver import (BIN, WARNING_TITLE, answer_file_dialog, click_window_at, find_windows,
-                       per_user_root, profile_section, screen_size, slider_point,
+                       per_user_root, profile_section, screen_size, send_to_program, slider_point,
                        untitled_windows, wait_idle, wait_until, window_geometry, windows_path,
                        wine_env, xdotool)
 
@@ -233,8 +233,11 @@ def test_minimise_then_the_window_bar_close_writes_nothing(program):
     assert x == 0 and y + program.size()[1] == screen_height, (x, y)
     program.settle(1.0)
     assert program.running()
+    # The service's close request ends the minimised program, which writes nothing.
+    send_to_program("close")
+    assert program.wait_exit(15)
     assert program.read_bytes("GamingMouse") == before
-    program.stop()
+    assert program.journal() == []
 
     program.start()
     before = program.read_bytes("GamingMouse")
