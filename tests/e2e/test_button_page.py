@@ -1,7 +1,7 @@
 """The button page used like a person: function menus and their submenus,
 the primary-function rule, and the macro and pattern pop-ups, with the
 results read from the settings file and the simulator's journal."""
-from r58driver import (FUNCTION_ROW, assign_through_popup, SELECT_SIZE, WARNING_TITLE, choose_in_popup, click_screen,
+from r58driver import (FUNCTION_ROW, SELECT_ROW, assign_through_popup, SELECT_SIZE, WARNING_TITLE, choose_in_popup, click_screen,
                        confirm_popup, find_windows, hover_into_submenu, open_function_menu,
                        pick_function, pick_in_submenu, press_warning_ok, screenshot_area,
                        screenshot_window, select_popup_point, settings_dump, wait_until,
@@ -129,3 +129,59 @@ def test_cancelling_the_pop_up_changes_nothing(program, tmp_path):
     wait_until(lambda: window_gone(popup), 10, what="the pop-up to close")
     journal, _ = apply_and_read(program)
     assert journal[4]["code"] == 0xA4
+
+
+def no_popup_comes(seconds=2.0):
+    """Whether no selection pop-up opens within a few seconds."""
+    try:
+        wait_window_of_size(SELECT_SIZE, seconds)
+    except AssertionError:
+        return True
+    return False
+
+
+def test_a_fifth_macro_or_pattern_button_is_refused(program, tmp_path):
+    program.start(files={"MacroSetting": macro_library(tmp_path)})
+    for row, item, list_row in ((1, 6, 0), (2, 6, 1), (3, 7, 2), (4, 6, 0)):
+        assign_through_popup(program, row, item, list_row)
+    for item in (6, 7):  # "Macro…" and "Recoil control…" for row 6
+        pick_function(program, 5, item)
+        press_warning_ok(program)
+        assert no_popup_comes(), "a pop-up opened for a fifth button"
+    # A row that holds a macro may choose another one.
+    pick_function(program, 4, 6)
+    popup = wait_window_of_size(SELECT_SIZE)
+    choose_in_popup(program, popup, 1)
+    confirm_popup(program, popup)
+
+    journal, stored = apply_and_read(program)
+    assert [b["code"] for b in journal[:6]] == [0xA0, MACRO_CODE, MACRO_CODE, PATTERN_CODE,
+                                                MACRO_CODE, 0xA3]
+    assert [b["code"] for b in stored[:6]] == [b["code"] for b in journal[:6]]
+    assert [stored[r]["library"] for r in (1, 2, 3, 4)] == [3, 7, 2, 7]
+
+
+def test_each_wheel_turn_over_the_pop_ups_list_scrolls_it_one_row(program, tmp_path):
+    numbers = list(range(40, 70))
+    library = write_macro_library(str(tmp_path / "MacroSetting"), [
+        (n, "Macro %d" % n, [(0x15, 1), (0x15, 0)], 0) for n in numbers])
+    program.start(files={"MacroSetting": library})
+    pick_function(program, 4, 6)
+    popup = wait_window_of_size(SELECT_SIZE)
+    left, top, right, bottom = program.skin.rect("SEL_MACRO_POS", "6")
+    assert (bottom - top) // SELECT_ROW < len(numbers), "the list must be longer than its window"
+    xdotool("mousemove", *select_popup_point(popup, program.skin, "6", dx=120,
+                                             dy=SELECT_ROW + SELECT_ROW // 2))
+    program.settle(0.3)
+    for _ in range(5):
+        xdotool("click", 5)  # wheel down
+        program.settle(0.2)
+    xdotool("click", 4)  # and one up
+    program.settle(0.5)
+    screenshot_window(popup, "popup_macro_scrolled.png")
+    choose_in_popup(program, popup, 0)  # the top row shown
+    confirm_popup(program, popup)
+    _, stored = apply_and_read(program)
+    assert stored[4]["code"] == MACRO_CODE
+    assert stored[4]["library"] == numbers[4], "four rows down, not %d" % (
+        numbers.index(stored[4]["library"]) if stored[4]["library"] in numbers else -1)

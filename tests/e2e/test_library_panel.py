@@ -4,9 +4,12 @@ library files."""
 import os
 import time
 
+from PIL import ImageChops
+
 from r58driver import (WARNING_TITLE, assign_through_popup, click_screen, find_windows,
                        per_user_root, press_warning_ok, r58ctl, read_ini, screenshot_area,
-                       type_path_into_dialog, wait_until, write_macro_file, write_macro_library)
+                       type_path_into_dialog, wait_until, write_macro_file, write_macro_library,
+                       xdotool)
 
 NAME_ROW = 41
 MORE_LEFT, MORE_SIZE = 359, (16, 22)
@@ -154,3 +157,45 @@ def test_pattern_tab_protects_the_built_in_patterns(program, tmp_path):
     assert library_names(program, "BulletSetting") == [
         "VECTOR", "UZI", "TOMPSON", "UNP9", "AKR", "M16", "SCAR-L", "M4"]
     assert program.read_bytes("MacroSetting") == macro_bytes
+
+
+def wheel(program, point, button, turns):
+    """Turns the mouse wheel over a client point (button 4 up, 5 down)."""
+    program.move(point)
+    time.sleep(0.2)
+    for _ in range(turns):
+        xdotool("click", button)
+        time.sleep(0.15)
+    program.settle(0.5)
+
+
+def test_the_wheel_scrolls_a_long_macro_list(program, tmp_path):
+    names = ["Macro %02d" % i for i in range(30)]
+    library = write_macro_library(str(tmp_path / "MacroSetting"),
+                                  [(i, name, [(0x15, 1), (0x15, 0)], 0)
+                                   for i, name in enumerate(names)])
+    program.start(files={"MacroSetting": library})
+    left, top, right, bottom = program.skin.rect("ADVANCE", "8")
+    assert (bottom - top) // NAME_ROW < len(names), "the list must be longer than its window"
+    top_row = list_row_point(program, 0)
+    unscrolled = program.screenshot().crop((left, top, right, bottom))
+
+    wheel(program, list_row_point(program, 2), 5, 2)
+    scrolled = program.screenshot("library_macros_scrolled.png").crop((left, top, right, bottom))
+    assert ImageChops.difference(unscrolled, scrolled).getbbox() is not None
+    program.click_at(top_row)
+    program.settle(0.3)
+    program.click("ADVANCE", BUTTONS["delete"])
+    wait_until(lambda: len(library_names(program, "MacroSetting")) == len(names) - 1, 10,
+               what="a macro to be deleted")
+    gone = [n for n in names if n not in library_names(program, "MacroSetting")]
+    assert len(gone) == 1 and gone[0] != names[0], "the click hit %s" % gone
+    names.remove(gone[0])
+
+    wheel(program, list_row_point(program, 2), 4, 12)  # back to the top
+    program.click_at(top_row)
+    program.settle(0.3)
+    program.click("ADVANCE", BUTTONS["delete"])
+    wait_until(lambda: len(library_names(program, "MacroSetting")) == len(names) - 1, 10,
+               what="a second macro to be deleted")
+    assert library_names(program, "MacroSetting") == names[1:]

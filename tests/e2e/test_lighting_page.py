@@ -140,3 +140,65 @@ def test_colour_cycling_hides_the_colour_choice_and_its_label_goes_with_the_pair
         "the cycle pair stayed with an effect that has no cycling"
     profile, _ = apply_and_read(program, 2)
     assert profile["light_type"] == "2"
+
+
+def colour_field_point(program):
+    left, top, right, bottom = program.skin.rect("LIGHT_SELRECT", "30")
+    return left + (right - left) // 3, top + (bottom - top) // 3
+
+
+def edits_shown(program, shot):
+    edit = program.skin.rect("LIGHT_SELRECT", "31")
+    return set(shot.crop(edit).getdata()) != {(0x2A, 0x2A, 0x2A)}
+
+
+def test_effects_2_to_4_take_no_colour_from_the_swatches_or_the_field(program):
+    open_page(program)
+    for count, effect in enumerate((2, 3, 4), 1):
+        choose_effect(program, effect)
+        shot = program.screenshot("lighting_effect%d.png" % effect)
+        assert not edits_shown(program, shot)
+        program.click("LIGHT_SELRECT", "9")
+        program.click_at(colour_field_point(program))
+        program.settle(0.4)
+        assert preview(program, program.screenshot()) == (255, 0, 0)
+        profile, sent = apply_and_read(program, count)
+        assert profile["light_type"] == str(effect)
+        assert effect_colours(profile) == ["255"] * 7
+        assert sent["lighting"]["effect"] == effect
+
+
+def test_effect_5_cycles_like_effect_0_and_effect_6_always_takes_one_colour(program):
+    open_page(program)
+    choose_effect(program, 5)
+    program.click("LIGHT_SELRECT", "9")
+    shot = program.screenshot("lighting_effect5.png")
+    assert edits_shown(program, shot) and preview(program, shot) == (0, 255, 0)
+    assert white_pixels(shot, program.skin.rect("MOUSE_TEXT", "7")) > 10, "no cycle label"
+    program.click("LIGHT_SELRECT", "35")  # cycling on: the colour choice goes
+    program.click("LIGHT_SELRECT", "20")
+    program.click_at(colour_field_point(program))
+    program.settle(0.4)
+    assert not edits_shown(program, program.screenshot())
+    profile, sent = apply_and_read(program, 1)
+    assert profile["light_type"] == "5" and profile["cycle_enable"] == "1"
+    assert effect_colours(profile) == ["65280"] * 7
+    assert sent["lighting"]["effect"] == 5
+
+    # Effect 6 has no cycling: the cycle switch stays on in the profile, yet
+    # the colour edits show and the swatches and the field give the colour.
+    choose_effect(program, 6)
+    shot = program.screenshot("lighting_effect6.png")
+    assert edits_shown(program, shot)
+    assert white_pixels(shot, program.skin.rect("MOUSE_TEXT", "7")) == 0, "a cycle label"
+    program.click("LIGHT_SELRECT", "20")  # (0, 20, 255)
+    assert preview(program, program.screenshot()) == (0, 20, 255)
+    profile, _ = apply_and_read(program, 2)
+    assert profile["light_type"] == "6" and profile["cycle_enable"] == "1"
+    assert effect_colours(profile) == [str(colour_value((0, 20, 255)))] * 7
+    seen = program.screenshot().getpixel(colour_field_point(program))
+    program.click_at(colour_field_point(program))
+    program.settle(0.4)
+    assert preview(program, program.screenshot()) == seen
+    profile, _ = apply_and_read(program, 3)
+    assert effect_colours(profile) == [str(colour_value(seen))] * 7

@@ -213,3 +213,26 @@ def test_profile_picture_is_chosen_and_shown(program):
     settings = program.settings()
     assert profile_section(settings, 0)["syncfilespath"] == windows_path(picture)
     assert profile_section(settings, 1)["syncfilespath"] == ""
+
+
+def test_profiles_added_up_to_six_and_the_seventh_is_refused(program, tmp_path):
+    program.start(settings_file=settings_with_profiles(str(tmp_path / "GamingMouse"), 1))
+    for count in range(2, 7):
+        program.click("MAIN", "15")
+        wait_until(lambda: program.settings()["setting"]["totle"] == str(count), 10,
+                   what="profile %d" % count)
+    before = program.read_bytes("GamingMouse")
+    program.click("MAIN", "15")  # a seventh
+    close_warning(program)
+    assert program.read_bytes("GamingMouse") == before
+
+    line = apply(program, 0)
+    settings = program.settings()
+    assert settings["setting"]["totle"] == "6"
+    assert settings["setting"]["current"] == "5" and line["active"] == 5
+    sections = [settings["setting"][str(i)] for i in range(6)]
+    assert len(set(sections)) == 6, sections
+    assert [profile_section(settings, i)["profil_name"] for i in range(6)] == \
+        ["Profile %d" % (i + 1) for i in range(6)]
+    assert not [name for name in settings if name.startswith("profile") and
+                name[len("profile"):-len("setting")] not in sections], "a seventh profile section"
