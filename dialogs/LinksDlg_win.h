@@ -24,8 +24,6 @@ class CLinksDlg : public CSkinDialog {
   std::function<std::wstring(HWND owner)> chooseProgram;
 
   const ProgramLinkDraft& draft() const { return draft_; }
-  HWND addButton() const { return add_.GetSafeHwnd(); }
-  HWND removeButton() const { return remove_.GetSafeHwnd(); }
 
   BOOL OnInitDialog() override;
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
