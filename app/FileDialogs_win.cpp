@@ -26,6 +26,12 @@ std::wstring Show(HWND owner, const FileDialogSpec& spec, bool save) {
   return chosen ? std::wstring(path.data()) : std::wstring();
 }
 
+std::wstring ProgramFilesFolder() {
+  wchar_t folder[MAX_PATH] = L"";
+  ExpandEnvironmentStringsW(L"%ProgramFiles%", folder, MAX_PATH);
+  return folder;
+}
+
 }  // namespace
 
 std::wstring ShowOpenDialog(HWND owner, const FileDialogSpec& spec) {
@@ -37,10 +43,14 @@ std::wstring ShowSaveDialog(HWND owner, const FileDialogSpec& spec) {
 }
 
 std::wstring ChoosePictureFile(HWND owner) {
-  wchar_t folder[MAX_PATH] = L"";
-  ExpandEnvironmentStringsW(L"%ProgramFiles%", folder, MAX_PATH);
-  const FileDialogSpec spec{L"JPG File(*.jpg)\0*.jpg\0", L"jpg", L"*.jpg", folder,
+  const FileDialogSpec spec{L"JPG File(*.jpg)\0*.jpg\0", L"jpg", L"*.jpg", ProgramFilesFolder(),
                             OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT};
+  return ShowOpenDialog(owner, spec);
+}
+
+std::wstring ChooseProgramFile(HWND owner) {
+  const FileDialogSpec spec{L"Programs (*.exe)\0*.exe\0", L"exe", L"*.exe", ProgramFilesFolder(),
+                            OFN_HIDEREADONLY | OFN_FILEMUSTEXIST};
   return ShowOpenDialog(owner, spec);
 }
 

@@ -22,5 +22,7 @@ std::wstring ShowSaveDialog(HWND owner, const FileDialogSpec& spec);
 // Picture files (JPEG) for the background and the profiles, starting in the
 // program-files folder.
 std::wstring ChoosePictureFile(HWND owner);
+// A program (".exe") to link to a profile, starting in the program-files folder.
+std::wstring ChooseProgramFile(HWND owner);
 // The user's desktop folder, created if missing; empty when unknown.
 std::wstring DesktopFolder();

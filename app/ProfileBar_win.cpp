@@ -6,6 +6,7 @@
 #include "app/FileDialogs_win.h"
 #include "app/SkinBuilder_win.h"
 #include "controls/BtnMenu_win.h"
+#include "dialogs/LinksDlg_win.h"
 #include "dialogs/WarnDlg_win.h"
 #include "settings/ProfileFiles.h"
 #include "settings/Utf.h"
@@ -19,6 +20,7 @@ constexpr int kFirstProfilePick = 16;
 constexpr int kRenamePick = 48;
 constexpr int kImportPick = 49;
 constexpr int kExportPick = 50;
+constexpr int kLinksPick = 51;
 constexpr int kMenuRowHeight = 25;
 constexpr int kMenuCaptionOffset = 5;
 // The edit menu hangs from the right part of its button.
@@ -253,15 +255,17 @@ void ProfileBar::OpenProfileMenu() {
 void ProfileBar::OpenEditMenu() {
   RECT button{};
   GetWindowRect(editMenu_, &button);
-  const std::wstring normal = MenuImage(L"Profile_Edit", L"_menu_normal.jpg");
-  const std::wstring over = MenuImage(L"Profile_Edit", L"_menu_over.jpg");
+  // Its own picture: four rows, where a library row's menu has three.
+  const std::wstring normal = MenuImage(L"Profile_Commands", L"_menu_normal.jpg");
+  const std::wstring over = MenuImage(L"Profile_Commands", L"_menu_over.jpg");
   CBtnMenu* menu = NewPopupMenu(ctx_.window);
-  menu->SetMenuImages(normal, over, over, normal, MenuImage(L"Profile_Edit", L"_menu.bmp"), false);
+  menu->SetMenuImages(normal, over, over, normal, MenuImage(L"Profile_Commands", L"_menu.bmp"),
+                      false);
   menu->SetMenuPosition(button.right - kEditMenuFromRight, button.bottom);
   menu->SetTextLayout(kAlignLeft, kMenuCaptionOffset);
   menu->SetRowHeight(kMenuRowHeight);
   menu->SetMargins(0, kEditMenuTopMargin);
-  for (int value : {kRenamePick, kImportPick, kExportPick})
+  for (int value : {kRenamePick, kImportPick, kExportPick, kLinksPick})
     menu->AddMenuItem(Wide(GetFuncString(value)), value);
   menu->CreateMenu(ctx_.window);
   menu->ShowMenu(SW_SHOWNOACTIVATE);
@@ -288,6 +292,9 @@ Changes ProfileBar::OnEditPick(int value) {
       return ImportProfile();
     case kExportPick:
       return ExportProfile();
+    case kLinksPick:
+      EditLinks();
+      return kNothingChanged;
     default:
       return kNothingChanged;
   }
@@ -320,6 +327,14 @@ Changes ProfileBar::ExportProfile() {
       ShowSaveDialog(ctx_.window, ProfileFileDialog(OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT));
   if (!path.empty()) WriteProfileFile(std::filesystem::path(path), ctx_.profile());
   return kNothingChanged;
+}
+
+// The links change in memory, like every edit, and reach the file with the next apply.
+void ProfileBar::EditLinks() {
+  MouseConfig& config = ctx_.config();
+  CLinksDlg dialog(CWnd::FromHandle(ctx_.window), config, config.header.current);
+  dialog.chooseProgram = ChooseProgramFile;
+  if (dialog.DoModal() == IDOK) dialog.draft().CommitTo(config);
 }
 
 void ProfileBar::ShowWarning(int message) {

@@ -1,6 +1,6 @@
 // The profile bar: six rows of picture, selector and name, the profile
-// drop-down and edit menu, add, delete, import and export, and the name edit
-// for renaming in place.
+// drop-down and edit menu (rename, import, export, linked programs), add,
+// delete, import and export, and the name edit for renaming in place.
 #pragma once
 
 #include <string>
@@ -49,6 +49,7 @@ class ProfileBar : public MainArea {
   Changes DeleteProfile();
   Changes ImportProfile();
   Changes ExportProfile();
+  void EditLinks();
   void ChoosePicture(int row);
   // Shows the name edit with the caption of `covered` over `area` (client
   // coordinates), hiding `covered` until the rename ends.

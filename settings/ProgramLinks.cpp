@@ -22,12 +22,13 @@ bool HasControlCharacter(std::u16string_view text) {
   return std::any_of(text.begin(), text.end(), [](char16_t c) { return c < 0x20 || c == 0x7F; });
 }
 
-void ClearEntry(ProfileRecord& profile, int entry) {
+}  // namespace
+
+void UnlinkEntry(ProfileRecord& profile, int entry) {
+  if (entry < 0 || entry >= kLinksPerProfile) return;
   SetFixedText(profile.exePath[entry], u"");
   SetFixedText(profile.exeName[entry], u"");
 }
-
-}  // namespace
 
 std::u16string_view ProgramFileName(std::u16string_view path) {
   const std::size_t separator = path.find_last_of(u"\\/");
@@ -87,7 +88,7 @@ LinkOutcome LinkProgram(MouseConfig& config, int index, std::u16string_view path
   for (const ProgramLink& link : links) {
     if (!SameIgnoringCase(link.name, name)) continue;
     if (link.profile == index && link.entry == outcome.entry) continue;
-    ClearEntry(config.profiles[link.profile], link.entry);
+    UnlinkEntry(config.profiles[link.profile], link.entry);
     if (link.profile != index && outcome.movedFrom < 0) outcome.movedFrom = link.profile;
     outcome.changed = true;
   }
@@ -106,7 +107,7 @@ std::vector<ProgramLink> UnlinkProgram(MouseConfig& config, std::u16string_view 
   if (name.empty()) return removed;
   for (const ProgramLink& link : AllProgramLinks(config)) {
     if (!SameIgnoringCase(link.name, name)) continue;
-    ClearEntry(config.profiles[link.profile], link.entry);
+    UnlinkEntry(config.profiles[link.profile], link.entry);
     removed.push_back(link);
   }
   return removed;

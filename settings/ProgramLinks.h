@@ -54,3 +54,5 @@ LinkOutcome LinkProgram(MouseConfig& config, int index, std::u16string_view path
 // Unlinks the program (a file name or a full path, compared by its file name)
 // from every profile in use. Returns the links removed.
 std::vector<ProgramLink> UnlinkProgram(MouseConfig& config, std::u16string_view program);
+// Empties entry `entry` (0..6) of one profile; other entries keep their places.
+void UnlinkEntry(ProfileRecord& profile, int entry);

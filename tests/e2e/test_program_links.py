@@ -1,6 +1,7 @@
-"""Profiles that follow the program in front: links made with r58ctl, the
-device-service simulator alone or beside the configurator, and Wine's own
-notepad (linked) and winemine (not linked) clicked with real X input."""
+"""Profiles that follow the program in front: links made with r58ctl and in
+the configurator's linked-programs dialog, the device-service simulator alone
+or beside the configurator, and Wine's own notepad (linked) and winemine (not
+linked) clicked with real X input."""
 import json
 import os
 import shutil
@@ -9,9 +10,11 @@ import time
 
 import pytest
 
-from r58driver import (BIN, MAIN_TITLE, WINE_EXEC, find_windows, per_user_folder, per_user_root,
-                       r58ctl, read_ini, screen_size, screenshot_area, wait_until, wine_env,
-                       write_ini_value, xdotool)
+from r58driver import (BIN, MAIN_TITLE, WINE_EXEC, Skin, answer_file_dialog,
+                       click_window_at, find_windows, per_user_folder, per_user_root,
+                       profile_section, r58ctl, read_ini, screen_size, screenshot_area,
+                       screenshot_window, untitled_windows, wait_until, white_pixels, wine_env,
+                       wine_prefix, write_ini_value, xdotool)
 
 NOTEPAD = "C:\\windows\\system32\\notepad.exe"
 WINEMINE = "C:\\windows\\system32\\winemine.exe"
@@ -187,3 +190,172 @@ def test_nothing_switches_while_the_configurator_is_open(program, desktop, tmp_p
     line = wait_lines(1)[-1]
     assert (line["message"], line["active"]) == ("switch", 2)
     assert active_in_file() == (2, 2)
+
+
+# -- the linked-programs dialog of the profile edit menu
+
+LINKS_TITLE = "Kestrelon_Links"
+LINKS = "LINKS_POS"
+LIST_ROW = 40
+
+
+def system_program(name):
+    """The Unix path of a program of Wine's system folder, to type into the open dialog."""
+    return os.path.join(wine_prefix(), "drive_c", "windows", "system32", name)
+
+
+def open_links(program):
+    """The edit menu's fourth row, "Linked programs…", once the menu shows
+    (four rows of 25 below a 5-pixel notch); the dialog once it shows."""
+    right, bottom = program.skin.rect("MAIN", "6")[2:]
+    menu_at = program.to_screen((right - 83, bottom))
+    program.click("MAIN", "6")
+    menu = wait_until(lambda: [m for m in untitled_windows() if m[:2] == menu_at], 10,
+                      what="the edit menu")
+    assert [m[3] for m in menu] == [5 + 4 * 25]
+    program.click_at((right - 83 + 40, bottom + 5 + 3 * 25 + 12))
+    dialog = program.wait_dialog(LINKS_TITLE)
+    program.settle(0.5)
+    return dialog
+
+
+def press(program, dialog, key):
+    click_window_at(dialog, program.skin.centre(LINKS, key))
+
+
+def close_links(program, dialog, key):
+    """OK ("3"), Cancel ("2") or the close button ("1")."""
+    press(program, dialog, key)
+    wait_until(lambda: not find_windows(LINKS_TITLE), 10, what="the dialog to close")
+
+
+def add_program(program, dialog, name):
+    press(program, dialog, "4")
+    assert answer_file_dialog(system_program(name), titles=("Open",)) == "Open"
+
+
+def click_row(program, dialog, row):
+    left, top, _, _ = program.skin.rect(LINKS, "6")
+    click_window_at(dialog, (left + 120, top + row * LIST_ROW + LIST_ROW // 2))
+
+
+def rows_with_text(program, dialog, name):
+    """How many list rows show text, from a screenshot of the dialog."""
+    program.park()
+    shot = screenshot_window(dialog, name)
+    left, top, right, _ = program.skin.rect(LINKS, "6")
+    return sum(1 for row in range(7)
+               if white_pixels(shot, (left, top + row * LIST_ROW, right,
+                                      top + (row + 1) * LIST_ROW)) > 20)
+
+
+def links_of(settings, index):
+    section = profile_section(settings, index)
+    return [(section.get("exename%d" % i, ""), section.get("exepath%d" % i, "")) for i in range(7)
+            if section.get("exename%d" % i)]
+
+
+def apply(program, lines):
+    program.click("MAIN", "11")
+    return program.wait_journal(lines)[-1]
+
+
+def test_linked_in_the_configurator_the_profile_follows_the_program(program, desktop, tmp_path):
+    prepared = str(tmp_path / "GamingMouse")
+    r58ctl("settings", "init", prepared)
+    write_ini_value(prepared, "Profile2Setting", "Profil_Name", "Notes")
+    r58ctl("link", "add", prepared, 1, WINEMINE)
+    program.start(settings_file=prepared)
+    started = program.read_bytes("GamingMouse")
+
+    program.click("SYNC", "3")  # the third profile's picture makes it current
+    dialog = open_links(program)
+    assert rows_with_text(program, dialog, "_links_empty.png") == 0
+    add_program(program, dialog, "notepad.exe")
+    add_program(program, dialog, "winemine.exe")  # linked to the second profile: it moves
+    assert rows_with_text(program, dialog, "links_dialog_En.png") == 2
+    close_links(program, dialog, "3")
+    # Like every edit, the links wait for the next apply.
+    assert program.read_bytes("GamingMouse") == started
+
+    assert apply(program, 1)["active"] == 2
+    settings = program.settings()
+    assert links_of(settings, 2) == [("notepad.exe", NOTEPAD), ("winemine.exe", WINEMINE)]
+    assert links_of(settings, 1) == []
+    program.click("SYNC", "1")
+    assert apply(program, 2)["active"] == 0
+    program.click("MAIN", "12")
+    assert program.wait_exit(15)
+
+    desktop.open("notepad", NOTEPAD_TITLE)
+    line = wait_lines(3)[2]
+    assert (line["message"], line["active"]) == ("switch", 2)
+    assert line["program"].lower() == NOTEPAD.lower()
+    assert line["profile"]["name"] == "Notes"
+    assert active_in_file() == (2, 2)
+
+
+def test_cancel_and_close_change_nothing_and_remove_unlinks(program, tmp_path):
+    prepared = linked_settings(str(tmp_path / "GamingMouse"))  # notepad in the third profile
+    r58ctl("link", "add", prepared, 1, WINEMINE)
+    program.start(settings_file=prepared)  # the second profile is current
+    apply(program, 1)
+    unchanged = program.read_bytes("GamingMouse")
+
+    for key in ("2", "1"):  # Cancel, the close button
+        dialog = open_links(program)
+        add_program(program, dialog, "notepad.exe")
+        click_row(program, dialog, 0)
+        press(program, dialog, "5")  # winemine goes
+        assert rows_with_text(program, dialog, "_links_edited.png") == 1
+        close_links(program, dialog, key)
+        apply(program, 2 if key == "2" else 3)
+        assert program.read_bytes("GamingMouse") == unchanged, "closed with %s" % key
+
+    dialog = open_links(program)
+    press(program, dialog, "5")  # no row is selected: nothing goes
+    assert rows_with_text(program, dialog, "_links_unselected.png") == 1
+    click_row(program, dialog, 0)
+    press(program, dialog, "5")
+    assert rows_with_text(program, dialog, "_links_removed.png") == 0
+    close_links(program, dialog, "3")
+    apply(program, 4)
+    settings = program.settings()
+    assert links_of(settings, 1) == []
+    assert links_of(settings, 2) == [("notepad.exe", NOTEPAD)]
+
+
+def test_seven_programs_at_most(program, tmp_path):
+    prepared = str(tmp_path / "GamingMouse")
+    r58ctl("settings", "init", prepared)
+    for i in range(7):
+        r58ctl("link", "add", prepared, 0, "C:\\Tools\\tool%d.exe" % i)
+    program.start(settings_file=prepared)
+    dialog = open_links(program)
+    assert rows_with_text(program, dialog, "links_dialog_full.png") == 7
+    press(program, dialog, "4")  # disabled: no open dialog
+    program.settle(2.0)
+    assert not find_windows("Open")
+
+    click_row(program, dialog, 6)
+    press(program, dialog, "5")
+    add_program(program, dialog, "notepad.exe")
+    assert rows_with_text(program, dialog, "_links_full_again.png") == 7
+    close_links(program, dialog, "3")
+    apply(program, 1)
+    names = [name for name, _ in links_of(program.settings(), 0)]
+    assert names == ["tool%d.exe" % i for i in range(6)] + ["notepad.exe"]
+
+
+def test_the_dialog_in_czech(program, tmp_path):
+    prepared = str(tmp_path / "GamingMouse")
+    r58ctl("settings", "init", prepared)
+    write_ini_value(prepared, "Setting", "lan_id", 0)
+    r58ctl("link", "add", prepared, 0, NOTEPAD)
+    r58ctl("link", "add", prepared, 0, WINEMINE)
+    program.skin = Skin("Cs")
+    program.start(settings_file=prepared)
+    dialog = open_links(program)
+    click_row(program, dialog, 0)
+    assert rows_with_text(program, dialog, "links_dialog_Cs.png") == 2
+    close_links(program, dialog, "2")

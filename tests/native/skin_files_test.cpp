@@ -206,6 +206,7 @@ const std::vector<PositionSection>& PositionSections() {
       {"SEL_MACRO_POS", Range(1, 6), "SEL_MACRO_SCREEN"},
       {"COLOR_POS", {"1", "2", "3", "11", "12", "20", "21"}, "DPICOLOR_SCREEN"},
       {"OPTION_POS", {"1", "2", "3", "11", "12", "13", "14"}, "OPTION_SCREEN"},
+      {"LINKS_POS", Join({Range(1, 6), Range(11, 13)}), "LINKS_SCREEN"},
       {"WARN_POS", {"1", "2", "3", "11", "12"}, "WARN_SCREEN"},
   };
   return table;
@@ -219,6 +220,7 @@ const std::vector<std::string> kScreens = {"MOUSESCREEN",
                                            "SEL_MACRO_SCREEN",
                                            "DPICOLOR_SCREEN",
                                            "OPTION_SCREEN",
+                                           "LINKS_SCREEN",
                                            "WARN_SCREEN",
                                            "WARN_SCREEN2"};
 
@@ -232,7 +234,7 @@ std::vector<int> FuncStringIds() {
                           {0xC0, 0xC7},
                           {0xD0, 0xD6},
                           {0x40, 0x46},
-                          {48, 50},
+                          {48, 51},
                           {96, 99},
                           {112, 116},
                           {0x80, 0x81},
@@ -434,6 +436,7 @@ TEST_P(SkinFiles, FixedImagesHaveTheSizesTheirControlsNeed) {
   const Menu menus[] = {
       {"Profile", {sizeOf("MAIN", "5").w, 6 * 25}},
       {"Profile_Edit", {0, 5 + 3 * 25}},
+      {"Profile_Commands", {0, 5 + 4 * 25}},
       {"DPI", {0, 8 * 24}},
       {"lan", {sizeOf("OPTION_POS", "3").w, 2 * 33}},
       {"loop", {sizeOf("SEL_MACRO_POS", "4").w, 4 * 33}},
@@ -450,8 +453,11 @@ TEST_P(SkinFiles, FixedImagesHaveTheSizesTheirControlsNeed) {
     EXPECT_EQ(PictureSize(std::string("skins\\Menu\\") + m.name + "_menu_over.jpg"), normal)
         << m.name;
   }
-  EXPECT_EQ(PictureSize("skins\\Menu\\Profile_Edit_menu.bmp"),
-            PictureSize("skins\\Menu\\Profile_Edit_menu_normal.jpg"));
+  for (const char* outlined : {"Profile_Edit", "Profile_Commands"}) {
+    EXPECT_EQ(PictureSize(std::string("skins\\Menu\\") + outlined + "_menu.bmp"),
+              PictureSize(std::string("skins\\Menu\\") + outlined + "_menu_normal.jpg"))
+        << outlined;
+  }
   const auto function = PictureSize("skins\\Menu\\function_drop down menu_normal.jpg");
   ASSERT_TRUE(function);
   EXPECT_EQ(function->h, 12 * 24);

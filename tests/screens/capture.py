@@ -23,6 +23,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "e2e"))
 import r58driver as d  # noqa: E402
 from test_library_panel import list_row_point, open_row_menu  # noqa: E402
 from test_preferences import PREFERENCES_TITLE  # noqa: E402
+from test_program_links import LINKS_TITLE, open_links  # noqa: E402
 from test_sensitivity_page import COLOUR_TITLE  # noqa: E402
 
 TABS = {"buttons": "7", "sensitivity": "8", "library": "99", "lighting": "9"}
@@ -369,6 +370,14 @@ def dialogs(capture, program):
     d.click_window_at(preferences, program.skin.centre("OPTION_POS", "1"))  # close
     wait_back_to(before)
 
+    program.click("MAIN", TABS["buttons"])
+    program.park()
+    menu(capture, program, "menu-profile-edit", lambda: program.click("MAIN", "6"))
+    open_links(program)
+    links = dialog_shot(capture, "dialog-linked-programs", before, LINKS_TITLE)
+    d.click_window_at(links, program.skin.centre("LINKS_POS", "2"))  # cancel
+    wait_back_to(before)
+
 
 def editor(capture, fixtures, kind, name):
     run = d.Editor()
@@ -418,7 +427,8 @@ SESSIONS = [
     ("main window in Czech", main_window_session("Cs", [czech_pages]), page_names("Cs")),
     ("dialogs", main_window_session("En", [dialogs]),
      ["dialog-warning-notice", "dialog-warning-question", "popup-macro", "popup-pattern",
-      "dialog-colour-picker", "dialog-preferences", "dialog-preferences-language-menu"]),
+      "dialog-colour-picker", "dialog-preferences", "dialog-preferences-language-menu",
+      "menu-profile-edit", "dialog-linked-programs"]),
     ("macro editor", lambda c, f: editor(c, f, "macro", "editor-macro"), ["editor-macro"]),
     ("recoil editor", lambda c, f: editor(c, f, "pattern", "editor-recoil"), ["editor-recoil"]),
 ]

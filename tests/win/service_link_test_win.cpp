@@ -136,12 +136,13 @@ TEST_F(ProgramAndService, ShutdownClosesTheAuxiliaryWindowsAndEndsWithoutSaving)
   std::vector<UINT> closed;
   auto recordClose = [&](const wchar_t* title) {
     return std::make_unique<RecordingWindow>(title, [&, title](const RecordingWindow::Received& r) {
-      if (r.message == WM_CLOSE) closed.push_back(title[10]);  // W, P, M
+      if (r.message == WM_CLOSE) closed.push_back(title[10]);  // W, P, M, L
     });
   };
   auto warning = recordClose(L"Kestrelon_Warning");
   auto preference = recordClose(L"Kestrelon_Preference");
   auto macro = recordClose(L"Kestrelon_Macro");
+  auto links = recordClose(L"Kestrelon_Links");
 
   EXPECT_EQ(SendMessageW(window, UM_SHUTDOWN, 0x0918, 0), 1);
   EXPECT_FALSE(program_->Wait(500)) << "0x0918 leaves the program running";
@@ -150,7 +151,7 @@ TEST_F(ProgramAndService, ShutdownClosesTheAuxiliaryWindowsAndEndsWithoutSaving)
   SendMessageW(window, UM_DPI_LEVEL, 0, 6);  // an unsaved change
   EXPECT_EQ(SendMessageW(window, UM_SHUTDOWN, 0x0916, 0), 1);
   EXPECT_TRUE(program_->Wait(15000));
-  EXPECT_EQ(closed, (std::vector<UINT>{L'W', L'P', L'M'}));
+  EXPECT_EQ(closed, (std::vector<UINT>{L'W', L'P', L'M', L'L'}));
   std::string after;
   ReadWholeFile(settings, after);
   EXPECT_EQ(after, before);

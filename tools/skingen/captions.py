@@ -159,6 +159,8 @@ RULES = {
     ("OPTION_POS", "11"): word_broken(21),
     ("OPTION_POS", "3"): dropdown(15, codes=(0x80, 0x81)),
     ("COLOR_POS", "11"): word_broken(21),
+    ("LINKS_POS", "11"): word_broken(21),
+    ("LINKS_POS", "12"): word_broken(18),
     # Selection pop-ups (editors/SelMacroDlg_win)
     ("SEL_MACRO_POS", "11"): one_line(21, True),
     ("SEL_MACRO_POS", "12"): one_line(21, True),
@@ -175,7 +177,7 @@ for _key in ("7", "8", "9", "99"):  # page tabs: WindowBar, TabFontHeight
 for _section, _keys in (("MAIN", ("10", "11", "12", "13", "20")), ("SYNC", ("7", "8")),
                         ("ADVANCE", ("3", "4", "5", "6", "7")), ("WARN_POS", ("2", "3")),
                         ("OPTION_POS", ("2",)), ("COLOR_POS", ("2", "3")),
-                        ("SEL_MACRO_POS", ("2", "3")),
+                        ("SEL_MACRO_POS", ("2", "3")), ("LINKS_POS", ("2", "3", "4", "5")),
                         ("MACRO_EDIT_POS", ("2", "3", "6", "7", "8", "9")),
                         ("PRESSUREGUN_EDIT_POS", ("2", "3"))):
     for _key in _keys:
@@ -258,7 +260,7 @@ def string_captions(lang):
         out.append(Caption("function menu, %X" % code, table[code][lang], 18, False,
                            menu_row(width, 5, code in heads)))
     menus = [("Light", 5, 17, range(0x40, 0x47)),            # LightingPage::OpenEffectMenu
-             ("Profile_Edit", 5, 18, range(0x30, 0x33)),     # ProfileBar::OpenEditMenu
+             ("Profile_Commands", 5, 18, range(0x30, 0x34)),  # ProfileBar::OpenEditMenu
              ("Profile_Edit", 5, 18, range(0x70, 0x73)),     # CListBoxMacroName::OpenRowMenu
              ("lan", 15, 18, (0x80, 0x81)),                  # CPreference::OpenLanguageMenu
              ("loop", 12, 18, range(0x60, 0x64))]            # CSelEntryDlg::OpenRepeatMenu

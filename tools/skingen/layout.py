@@ -300,6 +300,23 @@ SELECT.add(
     Ctl("SEL_MACRO_POS", "3", (260, 486, OK_W, 36), "primary", T("OK")),
 )
 
+# The programs linked to the current profile: a list of up to seven, Add and
+# Remove beside it, the selected program's full path below.
+LINKS = Window("links", (480, 500), {"LINKS_SCREEN": "Dialogs\\Links"}, base="dialog")
+LINKS.add(
+    Ctl("LINKS_POS", "1", (438, 10, 32, 28), "icon", icon="close", danger=True),
+    Ctl("LINKS_POS", "11", (28, 16, 380, 30), "text", T("Linked programs", "Propojené programy")),
+    Ctl("LINKS_POS", "12", (28, 60, 424, 58), "text",
+        T("The mouse uses this profile while one of these programs is in front.",
+          "Program z tohoto seznamu v popředí přepne myš na tento profil.")),
+    Ctl("LINKS_POS", "6", (28, 126, 300, 280), "list"),
+    Ctl("LINKS_POS", "4", (344, 126, 108, 36), "button", T("Add…", "Přidat…")),
+    Ctl("LINKS_POS", "5", (344, 170, 108, 36), "button", T("Remove", "Odebrat")),
+    Ctl("LINKS_POS", "13", (28, 414, 424, 24), "text"),
+    Ctl("LINKS_POS", "2", (212, 448, OK_W, 36), "button", T("Cancel", "Zrušit")),
+    Ctl("LINKS_POS", "3", (336, 448, OK_W, 36), "primary", T("OK")),
+)
+
 # ---------------------------------------------------------------------------
 # Editors: 1100 x 560, both with the macro editor's outline.
 
@@ -376,12 +393,13 @@ RECOIL.add(
     Ctl("PRESSUREGUN_EDIT_POS", "3", (944, 504, 124, 36), "primary", T("Save", "Uložit")),
 )
 
-WINDOWS = [MAIN, WARN, OPTION, COLOR, SELECT, MACRO, RECOIL]
+WINDOWS = [MAIN, WARN, OPTION, COLOR, SELECT, LINKS, MACRO, RECOIL]
 
 # Pop-up menus: name -> (width, row height, rows drawn, top margin, with outline)
 MENUS = {
     "Profile": (180, 25, 6, 0, False),
-    "Profile_Edit": (120, 25, 3, 5, True),
+    "Profile_Edit": (120, 25, 3, 5, True),        # a library row's menu
+    "Profile_Commands": (180, 25, 4, 5, True),    # the profile edit menu
     "DPI": (90, 24, 8, 0, False),
     "lan": (252, 33, 2, 0, False),
     "loop": (196, 33, 4, 0, False),

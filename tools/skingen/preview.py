@@ -253,6 +253,19 @@ def render(root, out, lang_name="En"):
             draw_text(img, (x + 25, ry, w - 30, 40), texts.OTHER_STRINGS[0x90][lang] + " %d" % (n + 1),
                       gdi_font(18), (255, 255, 255), "left")
 
+    def links(img, win):
+        c = {x.key: x for x in win.controls}
+        x, y, w, h = c["6"].rect
+        d = ImageDraw.Draw(img)
+        for n, name in enumerate(("notepad.exe", "winemine.exe")):
+            ry = y + n * 40
+            if n == 0:
+                d.rectangle([x + 1, ry + 1, x + w - 2, ry + 38], outline=ACCENT, width=2)
+            else:
+                d.line([(x + 20, ry + 38), (x + w - 20, ry + 38)], fill=(26, 26, 26))
+            draw_text(img, (x + 25, ry, w - 30, 40), name, gdi_font(18), (255, 255, 255), "left")
+        p.text(img, c["13"], 16, fill=(170, 170, 170), text="C:\\windows\\system32\\notepad.exe")
+
     def macro(img, win):
         c = {x.key: x for x in win.controls}
         x, y, w, h = c["22"].rect
@@ -283,7 +296,8 @@ def render(root, out, lang_name="En"):
                 x, y, w, h = c[key].rect
                 draw_text(img, (x + dx + 2, y, w - 2, h), val, gdi_font(16), (255, 255, 255), "left")
 
-    extras = {"warn": warn, "color": color, "select": select, "macro": macro, "recoil": recoil}
+    extras = {"warn": warn, "color": color, "select": select, "links": links, "macro": macro,
+              "recoil": recoil}
     for win in layout.WINDOWS[1:]:
         for screen in win.screens:
             p.dialog(win, screen, extras.get(win.name)).save(

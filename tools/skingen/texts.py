@@ -61,6 +61,7 @@ OTHER_STRINGS = {
     0x30: ("Rename", "Přejmenovat"),
     0x31: ("Import…", "Importovat…"),
     0x32: ("Export…", "Exportovat…"),
+    0x33: ("Linked programs…", "Propojené programy…"),
     # macro repeat options
     0x60: ("Play once", "Přehrát jednou"),
     0x61: ("Repeat n times", "Opakovat n×"),
