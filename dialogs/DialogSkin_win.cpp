@@ -111,8 +111,9 @@ void CSkinDialog::OnPaint() {
   BufferedPaint buffer(m_hWnd, StartUnder(sheets_.main.get(), GetClientRect()));
   HDC dc = buffer.dc();
   DrawBitmap(dc, sheets_.main.get(), 0, 0);
-  PaintContent(dc);
   SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, RGB(255, 255, 255));
+  PaintContent(dc);
   SetTextColor(dc, RGB(255, 255, 255));
   for (const PaintedText& painted : texts_) {
     const SelectScope font(dc, painted.font);

@@ -49,7 +49,8 @@ class CSkinDialog : public CDialog {
   // Before the dialog initialises (and again when its skin changes): the
   // sheets, the window's size, the controls and the texts.
   virtual void BuildFromSkin() = 0;
-  // Draws what the dialog shows beyond its sheet and texts, under the texts.
+  // Draws what the dialog shows beyond its sheet and texts, under the texts
+  // (transparent white text unless it chooses otherwise).
   virtual void PaintContent(HDC dc) {}
 
   // The sheets of `screen`; the window takes the Main sheet's size.

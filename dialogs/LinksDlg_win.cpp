@@ -5,7 +5,6 @@
 #include "device/WindowTitles.h"
 #include "framework/ResourceIds.h"
 #include "settings/WideText_win.h"
-#include "skin/SkinDraw_win.h"
 
 namespace {
 
@@ -24,25 +23,21 @@ CLinksDlg::CLinksDlg(CWnd* owner, const MouseConfig& config, int profile)
 CLinksDlg::~CLinksDlg() = default;
 
 void CLinksDlg::BuildFromSkin() {
-  DialogSheets sheets;
-  sheets.Load(kScreen);
-  MakeFrameless(m_hWnd, sheets.size);
-  sheets.PlaceButton(close_, RectOf(DialogEntry(kPositions, u"1")), m_hWnd);
-  const struct {
-    CBitmapBtn* button;
-    const char16_t* key;
-  } labelled[] = {{&cancel_, u"2"}, {&ok_, u"3"}, {&add_, u"4"}, {&remove_, u"5"}};
-  for (const auto& [button, key] : labelled) {
-    const SkinEntry entry = DialogEntry(kPositions, key);
-    PlaceLabelled(sheets, *button, entry, RectOf(entry));
-  }
-  sheets.ReleaseButtonSheets();
-  list_.CreateList(RectOf(DialogEntry(kPositions, u"6")), m_hWnd);
+  LoadSheets(kScreen);
+  Place(close_, EntryRect(kPositions, u"1"));
+  PlaceAt(cancel_, kPositions, u"2");
+  PlaceAt(ok_, kPositions, u"3");
+  PlaceAt(add_, kPositions, u"4");
+  PlaceAt(remove_, kPositions, u"5");
+  SetEndButtons(close_, ok_, cancel_);
+  sheets_.ReleaseButtonSheets();
+  list_.CreateList(EntryRect(kPositions, u"6"), m_hWnd);
   list_.SetListDarkColours();
   list_.SetListTallRows();
   list_.SetListWhiteText();
-  pathRect_ = RectOf(DialogEntry(kPositions, u"13"));
-  background_ = std::move(sheets.main);
+  pathRect_ = EntryRect(kPositions, u"13");
+  AddText(kPositions, u"11", 21, kTextFormat);
+  AddText(kPositions, u"12", 18, kTextFormat);
 }
 
 BOOL CLinksDlg::OnInitDialog() {
@@ -94,12 +89,7 @@ BOOL CLinksDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 void CLinksDlg::PaintContent(HDC dc) {
-  {
-    const SelectScope font(dc, CachedFont(21, FW_NORMAL, InterfaceFace()));
-    DrawSkinText(dc, kPositions, u"11", kTextFormat);
-  }
   const SelectScope font(dc, CachedFont(18, FW_NORMAL, InterfaceFace()));
-  DrawSkinText(dc, kPositions, u"12", kTextFormat);
   SetTextColor(dc, kPathColour);
   RECT path = pathRect_;
   DrawTextW(dc, selectedPath_.c_str(), -1, &path, kPathFormat);

@@ -42,7 +42,7 @@ class CLinksDlg : public CSkinDialog {
 
   ProgramLinkDraft draft_;
   CListBoxEx list_;
-  CBitmapBtn add_, remove_;
+  CBitmapBtn close_, ok_, cancel_, add_, remove_;
   RECT pathRect_{};
   std::wstring selectedPath_;
 };
