@@ -201,6 +201,7 @@ RECT SkinBuilder::SheetButton2(const InventoryEntry& entry, CBitmapBtn2& button)
                          sheets_.disabled.get(), rect);
   if (!PlacesWholeFaces())
     missing_.push_back(MissingFaces{screen_, nullptr, &button, nullptr, rect, SkinEntry{}});
+  button.SetTipText(Wide(skin.text), true);
   return rect;
 }
 
