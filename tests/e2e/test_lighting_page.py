@@ -3,7 +3,8 @@ values, the effect menu, cycle slots, colour cycling and brightness, checked
 in the settings file, the journal and on screen."""
 from PIL import ImageChops
 
-from r58driver import apply_and_read, colour_value, menu_row_point, slider_point, white_pixels
+from r58driver import (apply_and_read, colour_value, hover_for_tip, menu_row_point, slider_point,
+                       white_pixels)
 
 LIGHTING_TAB = "9"
 EFFECT_ROW = 33
@@ -140,3 +141,14 @@ def test_colour_cycling_hides_the_colour_choice_and_its_label_goes_with_the_pair
         "the cycle pair stayed with an effect that has no cycling"
     profile, _ = apply_and_read(program, 2)
     assert profile["light_type"] == "2"
+
+
+def test_the_cycle_pair_tips_the_caption_it_shows(program):
+    open_page(program)
+    pair = program.to_screen(program.skin.centre("LIGHT_SELRECT", "35"))
+    # Cycling off: the button that turns it on, its caption "off".
+    assert "off" in hover_for_tip(pair, "off")
+    program.click("LIGHT_SELRECT", "35")  # cycling on: the other button, "on"
+    program.park()
+    tips = hover_for_tip(pair, "on")
+    assert "on" in tips and "off" not in tips
