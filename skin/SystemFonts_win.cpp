@@ -38,7 +38,7 @@ bool FaceInstalled(const std::u16string& face) {
 
 // The face the system draws its message font with: the face the metrics
 // name, or the installed face it stands in with when that one is missing
-// (Wine names "Tahoma" without always having it).
+// (Wine names "MS Shell Dlg", a substitute name).
 std::u16string MessageFace() {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
