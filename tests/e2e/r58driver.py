@@ -550,8 +550,11 @@ def shown_tips():
 def hover_for_tip(point, text, timeout=6.0):
     """Rests the pointer on a screen point until a tool tip shows: the tips
     shown then. The tip comes half a second after the pointer stops and goes
-    five seconds later, so a wait that ran past its life rests again."""
+    a few seconds later, and comes back only after the pointer has left its
+    button: a wait that ran past its life leaves and rests again."""
     for _ in range(3):
+        xdotool("mousemove", 0, 0)
+        time.sleep(0.3)
         xdotool("mousemove", point[0] - 3, point[1])
         time.sleep(0.1)
         xdotool("mousemove", point[0], point[1])
