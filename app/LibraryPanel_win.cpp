@@ -5,6 +5,7 @@
 
 #include "app/FileDialogs_win.h"
 #include "app/SkinBuilder_win.h"
+#include "controls/ShapeDraw_win.h"
 #include "dialogs/WarnDlg_win.h"
 #include "editors/Editors_win.h"
 #include "macro/Libraries.h"
@@ -36,6 +37,13 @@ std::filesystem::path ChooseFile(HWND owner, LibraryKind kind, bool save) {
   return save ? ShowSaveDialog(owner, spec) : ShowOpenDialog(owner, spec);
 }
 
+// Three rows under a tab's rectangle, starting one row below it: over the
+// two-row separator line the artwork draws under the tabs.
+RECT TabMark(const RECT& tab) {
+  if (tab.right <= tab.left) return RECT{};
+  return RECT{tab.left, tab.bottom + 1, tab.right, tab.bottom + 4};
+}
+
 }  // namespace
 
 void LibraryPanel::Build(SkinBuilder& builder, Screen screen) {
@@ -43,7 +51,8 @@ void LibraryPanel::Build(SkinBuilder& builder, Screen screen) {
     for (int i = 0; i < 5; ++i)
       builder.SheetButton(InventoryOf(Ctl::kLibraryCommand, i), commands_[i]);
     for (int i = 0; i < 2; ++i) {
-      builder.SheetButton(InventoryOf(Ctl::kLibraryTab, i), tabs_[i]);
+      const RECT tab = builder.SheetButton(InventoryOf(Ctl::kLibraryTab, i), tabs_[i]);
+      tabMarks_[i] = TabMark(tab);
       if (builder.firstBuild()) {
         tabs_[i].SetFontHeight(21);
         tabs_[i].SetBold();
@@ -67,8 +76,7 @@ void LibraryPanel::Build(SkinBuilder& builder, Screen screen) {
 void LibraryPanel::Route(MainRouter& router) {
   for (int i = 0; i < 2; ++i) {
     router.Add(tabs_[i], [this, i](const CommandContext&) -> Changes {
-      tabs_[0].SetCheck(i == 0);
-      tabs_[1].SetCheck(i == 1);
+      CheckTab(i);
       // The refill shows the list of the checked tab, the rows its markers.
       return kAssignmentsChanged;
     });
@@ -81,6 +89,19 @@ void LibraryPanel::Route(MainRouter& router) {
       return RunCommand(kind, command, CommandButtonRow(command, ListOf(kind).HighlightedRow()));
     });
   }
+}
+
+void LibraryPanel::CheckTab(int index) {
+  for (int i = 0; i < 2; ++i) {
+    if (tabs_[i].GetCheck() == (i == index)) continue;
+    tabs_[i].SetCheck(i == index);
+    InvalidateRect(ctx_.window, &tabMarks_[i], FALSE);
+  }
+}
+
+void LibraryPanel::Paint(HDC dc) {
+  for (int i = 0; i < 2; ++i)
+    if (tabs_[i].GetCheck()) FillSolid(dc, tabMarks_[i], kAccentColour);
 }
 
 void LibraryPanel::FillList(LibraryKind kind) {

@@ -13,6 +13,8 @@ class LibraryPanel : public MainArea, private LibraryCommandHost {
 
   void Build(SkinBuilder& builder, Screen screen) override;
   void Route(MainRouter& router) override;
+  // The mark under the checked tab.
+  void Paint(HDC dc) override;
 
   // Both lists from the libraries, macros first; the markers come with the
   // assignment rows (RefreshMarkers).
@@ -32,6 +34,8 @@ class LibraryPanel : public MainArea, private LibraryCommandHost {
 
  private:
   void FillList(LibraryKind kind);
+  // Checks tab `index`, unchecks the other and moves the mark.
+  void CheckTab(int index);
   Changes RunCommand(LibraryKind kind, int command, int row);
 
   // LibraryCommandHost
@@ -42,5 +46,9 @@ class LibraryPanel : public MainArea, private LibraryCommandHost {
 
   CBitmapBtn commands_[5];
   CBitmapBtn tabs_[2];
+  // Under each tab, over the separator line of the artwork: lit under the
+  // checked one, as the page tabs are (their faces all come from one sheet,
+  // so the tab itself cannot show it).
+  RECT tabMarks_[2]{};
   CListBoxMacroName lists_[2];  // macros, patterns
 };

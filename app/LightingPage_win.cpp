@@ -45,8 +45,10 @@ void LightingPage::Build(SkinBuilder& builder, Screen screen) {
       SplitCyclePairCaption(builder.EntryOf(InventoryOf(Ctl::kCycleOn)).text);
   cycleOff_.SetButtonText(Wide(captions.offButton));
   cycleOff_.SetTextRect(RECT{10, 0, 30, 28});
+  cycleOff_.SetTipText(Wide(captions.offButton), true);
   cycleOn_.SetButtonText(Wide(captions.onButton));
   cycleOn_.SetTextRect(RECT{30, 0, 62, 28});
+  cycleOn_.SetTipText(Wide(captions.onButton), true);
 
   const RECT effect = builder.SheetButton(InventoryOf(Ctl::kEffect), effect_);
   effect_.SetTextAlign(kAlignLeft);

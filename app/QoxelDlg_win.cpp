@@ -11,6 +11,7 @@
 #include "macro/Libraries.h"
 #include "settings/WideText_win.h"
 #include "skin/ProgramPaths_win.h"
+#include "skin/SystemFonts_win.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ void CQoxelDlg::CreateSharedFonts() {
 void CQoxelDlg::BuildMainWindow() {
   const bool first = builder_.firstBuild();
   if (first) SelectSkinFile(Paths().programFolder, config().header.lanId);
-  LoadInterfaceFontFace();
+  LoadInterfaceFontFace(MachineFonts());
   // The shared fonts take the skin's face, known only now.
   if (first) CreateSharedFonts();
   builder_.ShapeWindow();

@@ -205,6 +205,7 @@ RECT SkinBuilder::SheetButton2(const InventoryEntry& entry, CBitmapBtn2& button)
   if (PlaceSheetButton(button, window_, rect, Faces(), rect)) NoteCreated(entry, button);
   if (!PlacesWholeFaces())
     missing_.push_back(MissingFaces{screen_, nullptr, &button, nullptr, rect, SkinEntry{}});
+  button.SetTipText(Wide(skin.text), true);
   return rect;
 }
 

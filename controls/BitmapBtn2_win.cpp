@@ -39,6 +39,15 @@ void CBitmapBtn2::SetButtonText(const std::wstring& caption) {
   Invalidate();
 }
 
+void CBitmapBtn2::SetTipText(const std::wstring& text, bool activate) {
+  tip_.Set(m_hWnd, text, activate);
+}
+
+BOOL CBitmapBtn2::PreTranslateMessage(MSG* msg) {
+  tip_.Relay(m_hWnd, msg);
+  return CButton::PreTranslateMessage(msg);
+}
+
 void CBitmapBtn2::SetCheck(bool checked) {
   const bool hoverEnded = hover_.Set(false);
   if (checked == checked_ && !hoverEnded) return;
@@ -138,6 +147,9 @@ LRESULT CBitmapBtn2::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return TRUE;
+    case WM_DESTROY:
+      tip_.Destroy();
+      break;
     case WM_MOUSEMOVE: {
       const LRESULT result = DefWindowProc(message, wParam, lParam);
       if (hover_.OnMouseMove(m_hWnd, wParam, lParam) == HoverTracking::Change::kStarted) {

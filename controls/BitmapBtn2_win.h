@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/BitmapBtn_win.h"
+#include "controls/ButtonTip_win.h"
 
 class CBitmapBtn2 : public CButton {
  public:
@@ -25,8 +26,12 @@ class CBitmapBtn2 : public CButton {
   void SetImageFile(const std::wstring& path);
   // Shapes the button with the mask file; "error" when that fails.
   bool SetMaskRegion(const std::wstring& maskPath);
+  // The tool tip over the button; an empty text shows none.
+  void SetTipText(const std::wstring& text, bool activate);
+  HWND GetToolTip() const { return tip_.window(); }
 
   void PreSubclassWindow() override;
+  BOOL PreTranslateMessage(MSG* msg) override;
   void DrawItem(DRAWITEMSTRUCT* item) override;
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -51,4 +56,5 @@ class CBitmapBtn2 : public CButton {
   int fontHeight_ = 18;
   StateImages faces_;
   std::wstring caption_;
+  ButtonTip tip_;
 };

@@ -1,7 +1,5 @@
 #include "controls/BitmapBtn_win.h"
 
-#include <commctrl.h>
-
 #include "controls/ButtonPaint_win.h"
 #include "controls/ControlDraw_win.h"
 #include "skin/SkinImages_win.h"
@@ -13,25 +11,7 @@ constexpr UINT kLeft = DT_LEFT | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;    
 constexpr UINT kWordBreak = DT_WORDBREAK | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;  // 0x8814
 constexpr UINT kRight = DT_RIGHT | DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
 
-bool ToolTipClassesReady() {
-  static const bool ready = [] {
-    INITCOMMONCONTROLSEX init{sizeof init, ICC_WIN95_CLASSES};
-    return InitCommonControlsEx(&init) != FALSE;
-  }();
-  return ready;
-}
-
 }  // namespace
-
-CBitmapBtn::~CBitmapBtn() { DestroyToolTip(); }
-
-void CBitmapBtn::DestroyToolTip() {
-  // The tooltip is owned by the button's top-level window, not the button:
-  // without this it would outlive every button that made one.
-  if (tooltip_ && IsWindow(tooltip_)) ::DestroyWindow(tooltip_);
-  tooltip_ = nullptr;
-  hasTool_ = false;
-}
 
 bool CBitmapBtn::CreateButton(const RECT& rect, HWND parent, UINT id) {
   return Create(L"", WS_VISIBLE | BS_OWNERDRAW, rect, parent, id);
@@ -95,45 +75,12 @@ void CBitmapBtn::SetTextRect(int left, int top, int right, int bottom) {
   useTextRect_ = true;
 }
 
-void CBitmapBtn::EnsureToolTip() {
-  if (tooltip_ || !m_hWnd || !ToolTipClassesReady()) return;
-  tooltip_ = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, m_hWnd, nullptr,
-                             GetModuleHandleW(nullptr), nullptr);
-  if (tooltip_) ::SendMessageW(tooltip_, TTM_ACTIVATE, FALSE, 0);
-}
-
 void CBitmapBtn::SetTipText(const std::wstring& text, bool activate) {
-  tipText_ = text;
-  tipActive_ = activate;
-  if (tooltip_) ApplyTip();
-}
-
-void CBitmapBtn::ApplyTip() {
-  TOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;  // understood by every version of the control
-  tool.hwnd = m_hWnd;
-  tool.uId = 1;
-  tool.lpszText = const_cast<wchar_t*>(tipText_.c_str());
-  if (!hasTool_) {
-    // The button relays its mouse messages (PreTranslateMessage): no subclassing.
-    tool.uFlags = 0;
-    tool.rect = GetClientRect();
-    hasTool_ = ::SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool)) != FALSE;
-  } else {
-    ::SendMessageW(tooltip_, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
-  ::SendMessageW(tooltip_, TTM_ACTIVATE, tipActive_, 0);
+  tip_.Set(m_hWnd, text, activate);
 }
 
 BOOL CBitmapBtn::PreTranslateMessage(MSG* msg) {
-  // The tooltip window is made when the pointer first comes over the button:
-  // a window of a hundred buttons starts without a hundred tooltip windows.
-  if (!tooltip_ && msg->message == WM_MOUSEMOVE && !tipText_.empty()) {
-    EnsureToolTip();
-    if (tooltip_) ApplyTip();
-  }
-  if (tooltip_) ::SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
+  tip_.Relay(m_hWnd, msg);
   return CButton::PreTranslateMessage(msg);
 }
 
@@ -224,7 +171,7 @@ LRESULT CBitmapBtn::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
       return TRUE;
     case WM_DESTROY:
-      DestroyToolTip();
+      tip_.Destroy();
       break;
     case WM_MOUSEMOVE: {
       const LRESULT result = DefWindowProc(message, wParam, lParam);
@@ -294,7 +241,8 @@ void CBitmapBtnEx::DrawItem(DRAWITEMSTRUCT* item) {
   const RECT client = GetClientRect();
   ButtonPaint paint(*item, client, faces_.Get(choice.face));
   if (caption_.empty()) return;
-  paint.UseCaptionPen(ColourOf(choice.colour), CachedFont(fontHeight_, fontWeight_, fontFace_));
+  paint.UseCaptionPen(ColourOf(choice.colour),
+                      CachedFont(fontHeight_, fontWeight_, InterfaceFace()));
   RECT box = CaptionRect(client);
   DrawTextW(paint.dc(), caption_.c_str(), -1, &box, CaptionFormat());
 }

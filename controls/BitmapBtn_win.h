@@ -5,6 +5,7 @@
 #include <string>
 
 #include "controls/ButtonRules.h"
+#include "controls/ButtonTip_win.h"
 #include "controls/HoverTracking_win.h"
 #include "framework/Controls_win.h"
 #include "framework/Paint_win.h"
@@ -25,7 +26,6 @@ struct StateImages {
 class CBitmapBtn : public CButton {
  public:
   CBitmapBtn() = default;
-  ~CBitmapBtn() override;
 
   // A visible owner-drawn child at `rect` with an empty title.
   bool CreateButton(const RECT& rect, HWND parent, UINT id = 0);
@@ -54,7 +54,7 @@ class CBitmapBtn : public CButton {
   void SetTextRect(int left, int top, int right, int bottom);
   void ClearTextRect() { useTextRect_ = false; }
   void SetTipText(const std::wstring& text, bool activate);
-  HWND GetToolTip() const { return tooltip_; }
+  HWND GetToolTip() const { return tip_.window(); }
 
   void PreSubclassWindow() override;
   BOOL PreTranslateMessage(MSG* msg) override;
@@ -68,15 +68,8 @@ class CBitmapBtn : public CButton {
   // The face and caption colour of a state: each class has its own rule.
   virtual FaceChoice ChooseFace(const ButtonState& state) const;
   COLORREF ColourOf(CaptionColour colour) const;
-  void EnsureToolTip();
-  void DestroyToolTip();
-  // Gives the tooltip window the stored text and activation.
-  void ApplyTip();
 
-  HWND tooltip_ = nullptr;  // a child of the button: destroyed with it
-  bool hasTool_ = false;
-  std::wstring tipText_;
-  bool tipActive_ = false;
+  ButtonTip tip_;
   RECT textRect_{};
   bool useTextRect_ = false;
   bool checked_ = false;
@@ -98,11 +91,9 @@ class CBitmapBtn : public CButton {
   std::wstring caption_;
 };
 
-// The base of the list rows: its own caption layout and face rules, and a
-// font face of its own.
+// The base of the list rows: its own caption layout and face rules.
 class CBitmapBtnEx : public CBitmapBtn {
  public:
-  void SetFontFace(const std::wstring& face) { fontFace_ = face; }
   void DrawItem(DRAWITEMSTRUCT* item) override;
 
  protected:
@@ -110,6 +101,4 @@ class CBitmapBtnEx : public CBitmapBtn {
   // Caption rectangle and format of the row classes.
   RECT CaptionRect(const RECT& client) const;
   UINT CaptionFormat() const;
-
-  std::wstring fontFace_;
 };

@@ -2,10 +2,10 @@
 
 #include "controls/ControlDraw_win.h"
 #include "controls/ControlMessages.h"
+#include "controls/ShapeDraw_win.h"
 
 namespace {
 
-constexpr COLORREF kFrameColour = RGB(1, 204, 236);
 constexpr COLORREF kSeparatorColour = 0x1A1A1A;
 constexpr int kSeparatorInset = 20;
 constexpr int kTextIndent = 25;
@@ -51,7 +51,7 @@ void CListBoxEx::SelectListItem(int index) {
 }
 
 void CListBoxEx::SetListDarkColours() {
-  frame_ = kFrameColour;
+  frame_ = kAccentColour;
   background_.reset(CreateSolidBrush(RGB(0, 0, 0)));
   Invalidate(TRUE);
 }

@@ -8,6 +8,9 @@
 
 #include <string_view>
 
+// The cyan of the artwork's marks: checked tabs, frames, tips.
+constexpr COLORREF kAccentColour = RGB(1, 204, 236);
+
 // Fills `rect` with an opaque colour.
 void FillSolid(HDC dc, const RECT& rect, COLORREF colour);
 // A rounded rectangle filled with `colour`, its corner ellipse corner x corner.

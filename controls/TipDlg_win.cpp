@@ -1,6 +1,7 @@
 #include "controls/TipDlg_win.h"
 
 #include "controls/ControlDraw_win.h"
+#include "controls/ShapeDraw_win.h"
 #include "framework/ResourceIds.h"
 #include "skin/ProgramPaths_win.h"
 #include "skin/SharedPictures_win.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr COLORREF kTipColour = RGB(1, 204, 236);
 constexpr UINT kTipFormat =
     DT_CENTER | DT_VCENTER | DT_WORDBREAK | DT_EDITCONTROL | DT_END_ELLIPSIS;
 
@@ -40,7 +40,7 @@ BOOL CTipDlg::OnInitDialog() {
 
 void CTipDlg::OnPaint() {
   BufferedPaint buffer(m_hWnd);
-  static const UniqueBrush fill(CreateSolidBrush(kTipColour));
+  static const UniqueBrush fill(CreateSolidBrush(kAccentColour));
   FillRect(buffer.dc(), &buffer.area(), fill.get());
   const SelectScope selectFont(buffer.dc(), CachedFont(18, FW_BOLD, InterfaceFace()));
   SetBkMode(buffer.dc(), TRANSPARENT);

@@ -13,6 +13,7 @@
 #include "skin/ProgramPaths_win.h"
 #include "skin/SkinDraw_win.h"
 #include "skin/SkinFile.h"
+#include "skin/SystemFonts_win.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void CPreference::OnLanguagePick(int value) {
   if (index < 0 || index >= kLanguageCount || index == m_languageIndex) return;
   m_languageIndex = index;
   SelectSkinFile(Paths().programFolder, index);
-  LoadInterfaceFontFace();
+  LoadInterfaceFontFace(MachineFonts());
   BuildFromSkin();
   if (onLanguageChanged) onLanguageChanged(index);
 }

@@ -127,8 +127,17 @@ SkinEntry ParseSkinEntry(std::u16string_view value) {
   return entry;
 }
 
-void LoadInterfaceFontFace() {
-  FontFace() = CurrentSkin().ReadString(kSkinGlobalSection, kFontKey, kDefaultFontFace);
+std::u16string ChooseInterfaceFace(const std::u16string& skinFace, bool skinFaceInstalled,
+                                   const std::u16string& messageFace) {
+  if (skinFaceInstalled || messageFace.empty()) return skinFace;
+  return messageFace;
+}
+
+void LoadInterfaceFontFace(const SystemFonts& system) {
+  const std::u16string skinFace =
+      CurrentSkin().ReadString(kSkinGlobalSection, kFontKey, kDefaultFontFace);
+  const bool installed = system.installed && system.installed(skinFace);
+  FontFace() = ChooseInterfaceFace(skinFace, installed, system.messageFace);
 }
 
 const std::u16string& InterfaceFontFace() { return FontFace(); }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,9 +57,24 @@ SkinEntry ParseSkinEntry(std::u16string_view value);
 // The same with Name and Text at full length, for drawing.
 SkinEntry ParseSkinEntryUncut(std::u16string_view value);
 
-// "GLOBAL"/"FONT" of the current skin file, default "Microsoft JhengHei":
-// the face of every font the program creates. Empty until first loaded.
-void LoadInterfaceFontFace();
+// The fonts a machine offers the interface: whether a face of that name is
+// installed, and the face of the system's message font.
+struct SystemFonts {
+  std::function<bool(const std::u16string& face)> installed;
+  std::u16string messageFace;
+};
+
+// The face the interface draws with: the skin's face when it is installed,
+// otherwise the message face, so that regular and bold text share one family
+// (a face the system lacks is substituted per weight, the bold often by a
+// serif). The skin's face stays when the system names no message face.
+std::u16string ChooseInterfaceFace(const std::u16string& skinFace, bool skinFaceInstalled,
+                                   const std::u16string& messageFace);
+
+// Decides the face of every font the program creates from "GLOBAL"/"FONT" of
+// the current skin file (default "Microsoft JhengHei") and the machine's
+// fonts; each build of a window decides again. Empty until first loaded.
+void LoadInterfaceFontFace(const SystemFonts& system);
 const std::u16string& InterfaceFontFace();
 
 // What DrawSkinText draws: `text`, or the entry's Text when `text` is empty,

@@ -539,6 +539,34 @@ def send_to_program(*args):
                    env=wine_env(), capture_output=True, timeout=60)
 
 
+def shown_tips():
+    """The texts of the tool tips showing now (tip_text.exe asks each tip
+    window for its text: it has no title that X could read)."""
+    out = subprocess.run([WINE_EXEC, os.path.join(BIN, "tip_text.exe")], env=wine_env(),
+                         capture_output=True, timeout=60)
+    return [line for line in out.stdout.decode("utf-8", "replace").splitlines() if line]
+
+
+def hover_for_tip(point, text, timeout=6.0):
+    """Rests the pointer on a screen point until a tool tip shows: the tips
+    shown then. The tip comes half a second after the pointer stops and goes
+    a few seconds later, and comes back only after the pointer has left its
+    button: a wait that ran past its life leaves and rests again."""
+    for _ in range(3):
+        xdotool("mousemove", 0, 0)
+        time.sleep(0.3)
+        xdotool("mousemove", point[0] - 3, point[1])
+        time.sleep(0.1)
+        xdotool("mousemove", point[0], point[1])
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            tips = shown_tips()
+            if text in tips:
+                return tips
+            time.sleep(0.2)
+    return shown_tips()
+
+
 def colour_value(rgb):
     """A settings colour (red in the low byte) from an (r, g, b) pixel."""
     r, g, b = rgb[:3]

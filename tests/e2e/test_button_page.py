@@ -1,8 +1,11 @@
 """The button page used like a person: function menus and their submenus,
 the primary-function rule, and the macro and pattern pop-ups, with the
 results read from the settings file and the simulator's journal."""
+import time
+
 from r58driver import (FUNCTION_ROW, SELECT_ROW, assign_through_popup, SELECT_SIZE, WARNING_TITLE, choose_in_popup, click_screen,
-                       confirm_popup, find_windows, hover_into_submenu, open_function_menu,
+                       click_window_at, confirm_popup, find_windows, hover_for_tip,
+                       hover_into_submenu, open_function_menu,
                        pick_function, pick_in_submenu, press_warning_ok, screenshot_area,
                        screenshot_window, select_popup_point, settings_dump, wait_until,
                        wait_window_of_size, window_geometry, window_gone, write_macro_library,
@@ -185,3 +188,69 @@ def test_each_wheel_turn_over_the_pop_ups_list_scrolls_it_one_row(program, tmp_p
     assert stored[4]["code"] == MACRO_CODE
     assert stored[4]["library"] == numbers[4], "four rows down, not %d" % (
         numbers.index(stored[4]["library"]) if stored[4]["library"] in numbers else -1)
+
+
+def centre(rect):
+    return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+
+def test_a_function_button_tips_the_function_it_holds(program):
+    program.start()
+    # Rows by their slot: slot 6 holds "Forward" at the start.
+    rows = [(0, "Left click"), (5, "Forward")]
+    for row, function in rows:
+        point = program.to_screen(centre(program.skin.indirect_rect("MOUSE", "F%d" % (row + 1))))
+        assert function in hover_for_tip(point, function)
+        program.park()
+    pick_function(program, 5, 5)  # "Double click": the tip follows the pick
+    program.park()
+    point = program.to_screen(centre(program.skin.indirect_rect("MOUSE", "F6")))
+    tips = hover_for_tip(point, "Double click")
+    assert "Double click" in tips and "Forward" not in tips
+
+
+PREFERENCES_TITLE = "Kestrelon_Preference"
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def test_the_row_and_the_profile_under_the_pointer_light_only_in_the_active_window(program):
+    program.start()
+    skin = program.skin
+    # The pointer on the lowest row's function button lights the row's label
+    # beside it (the preferences dialog leaves that row uncovered); on
+    # profile 2's picture it lights the profile's name.
+    row = max(range(1, 7), key=lambda n: skin.indirect_rect("MOUSE", "F%d" % n)[1])
+    cases = [(centre(skin.indirect_rect("MOUSE", "F%d" % row)),
+              skin.indirect_rect("MOUSE", "F%d" % (20 + row))),
+             (centre(skin.rect("SYNC", "2")), skin.rect("SYNC", "12"))]
+    still = program.wait_still()
+
+    def lit(area):
+        return program.screenshot(park=False).crop(area).tobytes() != still.crop(area).tobytes()
+
+    for pointer, area in cases:
+        program.move(pointer)
+        wait_until(lambda: lit(area), 5, what="%s lit under the pointer" % (area,))
+        program.screenshot("hover_lit_%d_%d.png" % area[:2], park=False)
+        program.park()
+        wait_until(lambda: not lit(area), 5, what="%s back once the pointer left" % (area,))
+
+    program.click("MAIN", "2")
+    dialog = program.wait_dialog(PREFERENCES_TITLE)
+    program.settle(0.8)
+    x, y, w, h = window_geometry(dialog)
+    ox, oy = program.origin()
+    covered = (x - ox, y - oy, x - ox + w, y - oy + h)
+    before = program.screenshot()
+    for pointer, area in cases:
+        assert not overlaps(area, covered) and not overlaps(pointer + pointer, covered)
+        program.move(pointer)
+        time.sleep(1.0)  # five rounds of the hover timers
+        shot = program.screenshot("hover_behind_preferences.png", park=False)
+        assert shot.crop(area).tobytes() == before.crop(area).tobytes(), \
+            "%s lit while the preferences were active" % (area,)
+    click_window_at(dialog, skin.centre("OPTION_POS", "1"))
+    wait_until(lambda: not find_windows(PREFERENCES_TITLE), 10, what="the preferences to close")

@@ -199,3 +199,34 @@ def test_the_wheel_scrolls_a_long_macro_list(program, tmp_path):
     wait_until(lambda: len(library_names(program, "MacroSetting")) == len(names) - 1, 10,
                what="a second macro to be deleted")
     assert library_names(program, "MacroSetting") == names[1:]
+
+
+def cyan_pixels(shot, rect):
+    """Pixels of the artwork's cyan mark in a rectangle."""
+    return sum(1 for r, g, b in shot.crop(rect).getdata() if r < 60 and g > 150 and b > 180)
+
+
+def test_the_checked_tab_is_marked_under_it(program):
+    program.start()
+    marks = {}
+    for key in ("9", "10"):
+        left, _, right, bottom = program.skin.rect("ADVANCE", key)
+        marks[key] = (left, bottom + 1, right, bottom + 4)
+    width = marks["9"][2] - marks["9"][0]
+    macros = program.wait_still()
+    # Three rows under the whole width of the checked tab, none under the other.
+    assert cyan_pixels(macros, marks["9"]) == 3 * width
+    assert cyan_pixels(macros, marks["10"]) == 0
+    program.click("ADVANCE", "10")
+    patterns = program.wait_still()
+    program.screenshot("library_tab_patterns.png")
+    assert cyan_pixels(patterns, marks["10"]) == 3 * width
+    assert cyan_pixels(patterns, marks["9"]) == 0
+    # The tab captions stay as they were: the mark alone tells them apart.
+    for key in ("9", "10"):
+        tab = program.skin.rect("ADVANCE", key)
+        assert patterns.crop(tab).tobytes() == macros.crop(tab).tobytes()
+    program.click("ADVANCE", "9")
+    back = program.wait_still()
+    strip = (marks["9"][0], marks["9"][1], marks["10"][2], marks["10"][3])
+    assert back.crop(strip).tobytes() == macros.crop(strip).tobytes()

@@ -3,7 +3,8 @@ values, the effect menu, cycle slots, colour cycling and brightness, checked
 in the settings file, the journal and on screen."""
 from PIL import ImageChops
 
-from r58driver import apply_and_read, colour_value, menu_row_point, slider_point, white_pixels
+from r58driver import (apply_and_read, colour_value, hover_for_tip, menu_row_point, slider_point,
+                       white_pixels)
 
 LIGHTING_TAB = "9"
 EFFECT_ROW = 33
@@ -202,3 +203,14 @@ def test_effect_5_cycles_like_effect_0_and_effect_6_always_takes_one_colour(prog
     assert preview(program, program.screenshot()) == seen
     profile, _ = apply_and_read(program, 3)
     assert effect_colours(profile) == [str(colour_value(seen))] * 7
+
+
+def test_the_cycle_pair_tips_the_caption_it_shows(program):
+    open_page(program)
+    pair = program.to_screen(program.skin.centre("LIGHT_SELRECT", "35"))
+    # Cycling off: the button that turns it on, its caption "off".
+    assert "off" in hover_for_tip(pair, "off")
+    program.click("LIGHT_SELRECT", "35")  # cycling on: the other button, "on"
+    program.park()
+    tips = hover_for_tip(pair, "on")
+    assert "on" in tips and "off" not in tips

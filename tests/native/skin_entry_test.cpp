@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <vector>
 
 #include "settings/IniFile.h"
 #include "settings/Utf.h"
@@ -182,12 +183,51 @@ TEST_F(SkinFileTest, MissingFileSectionOrKeyReadsEmpty) {
 }
 
 TEST_F(SkinFileTest, FontFaceComesFromTheSkinWithAFallback) {
+  std::vector<std::u16string> asked;
+  const SystemFonts everything{[&](const std::u16string& face) {
+                                 asked.push_back(face);
+                                 return true;
+                               },
+                               u"Tahoma"};
   SelectSkinFile(dir.path(), 1);
-  LoadInterfaceFontFace();
+  LoadInterfaceFontFace(everything);
   EXPECT_EQ(InterfaceFontFace(), u"Segoe UI");
   SelectSkinFile(dir.path(), 0);
-  LoadInterfaceFontFace();
+  LoadInterfaceFontFace(everything);
   EXPECT_EQ(InterfaceFontFace(), u"Microsoft JhengHei");
+  EXPECT_EQ(asked, (std::vector<std::u16string>{u"Segoe UI", u"Microsoft JhengHei"}));
+}
+
+TEST_F(SkinFileTest, ASkinFaceTheMachineLacksGivesWayToTheMessageFace) {
+  const SystemFonts onlyTahoma{[](const std::u16string& face) { return face == u"Tahoma"; },
+                               u"Tahoma"};
+  SelectSkinFile(dir.path(), 1);
+  LoadInterfaceFontFace(onlyTahoma);
+  EXPECT_EQ(InterfaceFontFace(), u"Tahoma");
+  // Each load decides again: a machine that has the face gets it back.
+  LoadInterfaceFontFace(SystemFonts{[](const std::u16string&) { return true; }, u"Tahoma"});
+  EXPECT_EQ(InterfaceFontFace(), u"Segoe UI");
+  // No way to ask and no message face: the skin's face as it is.
+  LoadInterfaceFontFace(SystemFonts{});
+  EXPECT_EQ(InterfaceFontFace(), u"Segoe UI");
+}
+
+TEST(InterfaceFaceRule, TheSkinFaceOnlyWhenInstalledOrNothingElseIsNamed) {
+  struct Case {
+    std::u16string skin;
+    bool installed;
+    std::u16string message;
+    std::u16string chosen;
+  };
+  const Case cases[] = {
+      {u"Segoe UI", true, u"Tahoma", u"Segoe UI"}, {u"Segoe UI", false, u"Tahoma", u"Tahoma"},
+      {u"Segoe UI", false, u"", u"Segoe UI"},      {u"", false, u"Tahoma", u"Tahoma"},
+      {u"Tahoma", true, u"Tahoma", u"Tahoma"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChooseInterfaceFace(c.skin, c.installed, c.message), c.chosen)
+        << Utf16ToUtf8(c.skin) << " installed " << c.installed << " message "
+        << Utf16ToUtf8(c.message);
 }
 
 TEST_F(SkinFileTest, EachFileIsReadOnce) {

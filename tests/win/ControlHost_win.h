@@ -14,6 +14,7 @@
 #include "framework/Wnd_win.h"
 #include "skin/ProgramPaths_win.h"
 #include "skin/SkinFile.h"
+#include "skin/SystemFonts_win.h"
 #include "tests/win/ProgramHarness_win.h"
 #include "tests/win/TestWindow_win.h"
 
@@ -60,7 +61,7 @@ class ControlsTest : public ::testing::Test {
     SetResourceModule(resources_);
     Paths().programFolder = ProgramFolder().wstring() + L"\\";
     SelectSkinFile(ProgramFolder(), 1);
-    LoadInterfaceFontFace();
+    LoadInterfaceFontFace(MachineFonts());
   }
   void TearDown() override {
     SetResourceModule(nullptr);

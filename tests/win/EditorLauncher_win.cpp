@@ -18,6 +18,7 @@
 #include "skin/GdiHandles_win.h"
 #include "skin/ProgramPaths_win.h"
 #include "skin/SkinFile.h"
+#include "skin/SystemFonts_win.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   EnsurePerUserFolder();
   if (!SetPerUserPaths()) return 2;
   SelectSkinFile(Paths().programFolder, kEnglish);
-  LoadInterfaceFontFace();
+  LoadInterfaceFontFace(MachineFonts());
 
   Libraries libraries(std::filesystem::path(Paths().settingsFile).parent_path());
   libraries.Reload();

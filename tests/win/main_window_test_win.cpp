@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "app/QoxelDlg_win.h"
+#include "controls/ControlDraw_win.h"
 #include "controls/ControlMessages.h"
 #include "device/ServiceLink.h"
 #include "macro/Libraries.h"
 #include "settings/WideText_win.h"
+#include "skin/SystemFonts_win.h"
 #include "tests/win/ControlHost_win.h"
 #include "tests/win/GdiCount_win.h"
 
@@ -111,6 +113,29 @@ TEST_F(MainWindowTest, ProfileNamesOutliveTheScreensCompletedAfterTheFirstPaint)
   EXPECT_EQ(CaptionAt(dialog_->m_hWnd, u"SYNC", u"11"), L"Sniper");
   EXPECT_EQ(CaptionAt(dialog_->m_hWnd, u"SYNC", u"12"), L"Work");
   EXPECT_EQ(CaptionAt(dialog_->m_hWnd, u"MAIN", u"5"), L"Sniper");
+}
+
+TEST_F(MainWindowTest, RegularAndBoldTextAreDrawnInTheInterfaceFaceItself) {
+  // The face the build decided is one the machine has, and the system selects
+  // it for both weights instead of substituting each weight on its own.
+  const std::wstring face = InterfaceFace();
+  ASSERT_FALSE(face.empty());
+  EXPECT_TRUE(MachineFonts().installed(U16(face)));
+  const UniqueDC dc = UniqueDC::ForWindow(dialog_->m_hWnd);
+  for (int weight : {FW_NORMAL, FW_BOLD}) {
+    const SelectScope font(dc.get(), CachedFont(18, weight, face));
+    wchar_t selected[LF_FACESIZE] = {};
+    ASSERT_GT(GetTextFaceW(dc.get(), LF_FACESIZE, selected), 0);
+    EXPECT_EQ(std::wstring(selected), face) << "weight " << weight;
+  }
+}
+
+TEST(MachineFontsTest, AnAbsentFaceIsNotInstalledAndTheMessageFaceIs) {
+  const SystemFonts fonts = MachineFonts();
+  ASSERT_FALSE(fonts.messageFace.empty());
+  EXPECT_TRUE(fonts.installed(fonts.messageFace));
+  EXPECT_FALSE(fonts.installed(u"Kestrelon No Such Face"));
+  EXPECT_FALSE(fonts.installed(u""));
 }
 
 // Drives the preferences dialog from inside its modal loop: a timer finds it,

@@ -18,6 +18,7 @@
 #include "skin/ProgramPaths_win.h"
 #include "skin/SkinFile.h"
 #include "skin/SkinImages_win.h"
+#include "skin/SystemFonts_win.h"
 
 namespace {
 
@@ -235,7 +236,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   const GdiplusSession gdiplus;
   Paths().programFolder = ExecutableFolder();
   SelectSkinFile(Paths().programFolder, 1);
-  LoadInterfaceFontFace();
+  LoadInterfaceFontFace(MachineFonts());
   CGalleryWindow gallery;
   if (!gallery.Open()) return 1;
   MSG msg;

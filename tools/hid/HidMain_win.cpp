@@ -22,6 +22,7 @@
 #include "settings/Utf.h"
 #include "settings/WideText_win.h"
 #include "skin/ProgramPaths_win.h"
+#include "skin/SystemFonts_win.h"
 #include "tools/hid/ForegroundWatch_win.h"
 #include "tools/hid/Journal.h"
 #include "tools/hid/ProgramFollow.h"
@@ -59,6 +60,14 @@ class OsdWindow : public CWnd {
           WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED | WS_EX_NOACTIVATE | WS_EX_TRANSPARENT,
           L"R58HidOsd", L"", WS_POPUP, rect, nullptr, 0);
       SetLayeredWindowAttributes(m_hWnd, 0, 230, LWA_ALPHA);
+      // The service's own face when installed, else the system's, as the
+      // configurator decides its interface face.
+      const SystemFonts fonts = MachineFonts();
+      const std::wstring face =
+          Wide(ChooseInterfaceFace(kOsdFace, fonts.installed(kOsdFace), fonts.messageFace));
+      font_.reset(CreateFontW(30, 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                              OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, FF_SWISS,
+                              face.c_str()));
     }
     const int width = 420, height = 90;
     const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
@@ -93,17 +102,16 @@ class OsdWindow : public CWnd {
     RECT bar = buffer.area();
     bar.bottom = bar.top + 4;
     FillRect(buffer.dc(), &bar, accent.get());
-    UniqueFont font(CreateFontW(30, 0, 0, 0, FW_SEMIBOLD, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY,
-                                FF_SWISS, L"Segoe UI"));
-    SelectScope selected(buffer.dc(), font.get());
+    SelectScope selected(buffer.dc(), font_.get());
     SetBkMode(buffer.dc(), TRANSPARENT);
     SetTextColor(buffer.dc(), RGB(255, 255, 255));
     RECT text = buffer.area();
     DrawTextW(buffer.dc(), text_.c_str(), -1, &text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   }
 
+  static constexpr char16_t kOsdFace[] = u"Segoe UI";
   std::wstring text_;
+  UniqueFont font_;
 };
 
 class ServiceWindow : public CWnd {
